@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Every program-wide variable, with its original name and width.
+// One instance lives in the program object; nothing here is global.
+struct Stato
+{
+    // What is practised
+    int16_t tipoOperazioni = 0;
+    QString nomeOperazione;
+    QString testoObiettivo;
+    int16_t casoMin = 0;
+    int16_t casoMax = 0;
+    int16_t livello = 0;
+    int16_t numMin = 0;
+    int16_t numMax = 0;
+    QString testoLivello;
+
+    // The current exercise
+    int16_t caso = 0;
+    int16_t numero1 = 0;
+    int16_t numero2 = 0;
+    int16_t numero3 = 0;
+    int16_t risultato = 0;
+    QString strNumero1;
+    QString strNumero2;
+    QString strNumero3;
+    QString spazio1;
+    QString spazio2;
+    QString spazio3;
+    QString spazioRis;
+    QString rispostaEsatta;
+    QString rispostaAlunno;
+    QString spazioEsatta;
+    QString spazioAlunno;
+
+    // Counters of the practice
+    int16_t numOperazioni = 0;
+    int16_t operazioniEseguite = 0;
+    int16_t risposteEsatte = 0;
+    int16_t risposteErrate = 0;
+    int16_t esatteValutazione = 0;
+    int16_t rifiutiAiuto = 0;
+    int16_t numeroEsercitazione = 0;
+
+    // Times. Seconds are kept 32-bit: an exercise left on screen for hours must not wrap.
+    float oraInizioEsercizio = 0;
+    float oraFineEsercizio = 0;
+    int32_t secondiParziali = 0;
+    int32_t secondiTotali = 0;
+    QString testoParziale;
+    QString spazioSecondi;
+    std::array<QString, 6> tempiTotali;
+
+    // The practice log
+    std::array<QString, 91> registro;
+    QString puntini;
+
+    // Results
+    QString nomeAlunno;
+    QString valutazione;
+
+    // Shared line index of the printing loops
+    int16_t rigaCorrente = 0;
+};
+
+// Index of the last entry of registro.
+constexpr int kUltimoRegistro = 90;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The system printer as the printing screens use it: one page at a time,
+// text placed at positions in twips from the top-left of the printable area.
+// Every operation reports failure by returning false.
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+    virtual int fontCount() = 0;
+    virtual QString fontName(int i) = 0;
+    virtual bool setFontName(const QString &name) = 0;
+    virtual bool setFontSize(double points) = 0;
+    virtual bool setFontBold(bool bold) = 0;
+    virtual bool setCurrentX(double tw) = 0;
+    virtual bool setCurrentY(double tw) = 0;
+    // Prints at the current position and moves to the start of the next line.
+    virtual bool printLine(const QString &text) = 0;
+    // Prints at the current position and stays at the end of the text.
+    virtual bool printText(const QString &text) = 0;
+    virtual bool printEmptyLine() = 0;
+    // Draws an image at its own physical size (from its dots per metre).
+    virtual bool drawPicture(const QImage &image, double xTw, double yTw) = 0;
+    // Sends the page; later prints start a new document.
+    virtual bool endDoc() = 0;
+};

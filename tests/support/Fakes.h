@@ -1,0 +1,59 @@
+#pragma once
+
+// Test doubles of the platform seams.
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/RandomSource.h"
+
+#include <QStringList>
+
+#include <deque>
+
+class FakeClock final : public Clock
+{
+public:
+    float now = 36000.0f; // 10:00
+    QString date = QStringLiteral("11/12/26");
+    float secondsSinceMidnight() override { return now; }
+    QString shortDate() override { return date; }
+};
+
+// Returns the fractions it was given, in order; 0 once they run out (and says so).
+class ScriptedRandom final : public RandomSource
+{
+public:
+    std::deque<double> fractions;
+    int reseeds = 0;
+    int draws = 0;
+    bool exhausted = false;
+
+    void reseed() override { ++reseeds; }
+    double next() override
+    {
+        ++draws;
+        if (fractions.empty()) {
+            exhausted = true;
+            return 0.0;
+        }
+        const double r = fractions.front();
+        fractions.pop_front();
+        return r;
+    }
+
+    // The fraction that makes draw(k, b) give `value`.
+    static double fractionFor(int value, int k, int b) { return (value - b + 0.5) / k; }
+    // Queues the fraction for draw(k, b) == value.
+    ScriptedRandom &then(int value, int k, int b)
+    {
+        fractions.push_back(fractionFor(value, k, b));
+        return *this;
+    }
+};
+
+class MessageRecorder final : public MessageBox
+{
+public:
+    QStringList shown;
+    void show(const QString &text) override { shown << text; }
+};
