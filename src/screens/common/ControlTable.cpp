@@ -1,0 +1,149 @@
+#include "screens/common/ControlTable.h"
+
+#include "screens/common/PushOptionButton.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+const char *const kDesign = "designTwips";
+const char *const kOwnGeometry = "keepsOwnGeometry";
+
+QColor rgb(int value)
+{
+    return QColor(QRgb(0xFF000000u | unsigned(value)));
+}
+
+QRect pixelRect(const QRectF &tw, double tpp)
+{
+    return QRect(int(std::lround(tw.left() / tpp)), int(std::lround(tw.top() / tpp)),
+                 int(std::lround(tw.width() / tpp)), int(std::lround(tw.height() / tpp)));
+}
+
+} // namespace
+
+void setDesignTwips(QWidget *w, const QRectF &rect)
+{
+    w->setProperty(kDesign, rect);
+}
+
+QRectF designTwips(const QWidget *w)
+{
+    return w->property(kDesign).toRectF();
+}
+
+bool hasDesignTwips(const QWidget *w)
+{
+    return w->property(kDesign).isValid();
+}
+
+void setKeepsOwnGeometry(QWidget *w)
+{
+    w->setProperty(kOwnGeometry, true);
+}
+
+bool keepsOwnGeometry(const QWidget *w)
+{
+    return w->property(kOwnGeometry).toBool();
+}
+
+void setForeColor(QWidget *w, int value)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, rgb(value));
+    p.setColor(QPalette::Text, rgb(value));
+    p.setColor(QPalette::ButtonText, rgb(value));
+    w->setPalette(p);
+}
+
+void setBackColor(QWidget *w, int value)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, rgb(value));
+    p.setColor(QPalette::Base, rgb(value));
+    p.setColor(QPalette::Button, rgb(value));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void installFontSubstitutions()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QStringList mono{"Nimbus Mono PS", "Liberation Mono", "Cousine"};
+    const QStringList sans{"Liberation Sans", "Nimbus Sans", "Arimo"};
+    QFont::insertSubstitutions("Courier", mono);
+    QFont::insertSubstitutions("Courier New", mono);
+    QFont::insertSubstitutions("Arial", sans);
+    QFont::insertSubstitutions("MS Sans Serif", sans);
+}
+
+QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget *w = nullptr;
+    switch (row.kind) {
+    case ControlRow::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setAlignment(row.align);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
+    case ControlRow::Frame:
+        w = new QGroupBox(caption, parent);
+        break;
+    case ControlRow::Option: {
+        auto *button = new PushOptionButton(caption, parent);
+        if (row.fore >= 0)
+            button->setTextColor(rgb(row.fore));
+        if (row.back >= 0)
+            button->setColors(rgb(row.back), rgb(row.back));
+        w = button;
+        break;
+    }
+    case ControlRow::Command:
+        w = new QPushButton(caption, parent);
+        break;
+    case ControlRow::TextBox: {
+        auto *edit = new QLineEdit(caption, parent);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
+        w = edit;
+        break;
+    }
+    case ControlRow::Picture:
+        w = new QWidget(parent);
+        break;
+    }
+    w->setObjectName(QString::fromUtf8(row.name));
+    QFont font(QString::fromUtf8(row.font));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    w->setFont(font);
+    if (row.kind != ControlRow::Option) {
+        if (row.fore >= 0)
+            setForeColor(w, row.fore);
+        if (row.back >= 0)
+            setBackColor(w, row.back);
+    }
+    const QRectF design(row.left, row.top, row.width, row.height);
+    setDesignTwips(w, design);
+    w->setGeometry(pixelRect(design, tpp));
+    if (*row.tooltip)
+        w->setToolTip(QString::fromUtf8(row.tooltip));
+    w->setEnabled(row.enabled);
+    if (!row.visible)
+        w->setVisible(false);
+    return w;
+}

@@ -1,0 +1,97 @@
+#include "screens/common/Form.h"
+
+#include "screens/common/ControlTable.h"
+#include "screens/common/Program.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+Form::Form(Program &program, const QString &name, QSizeF designClientTwips)
+    : program(program)
+    , stato(program.stato())
+    , client_(new QWidget(this))
+    , designTwips_(designClientTwips)
+{
+    installFontSubstitutions();
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Sizable, with a close box but without minimize and maximize buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+    const double tpp = twipsPerPixel();
+    resize(int(designClientTwips.width() / tpp), int(designClientTwips.height() / tpp));
+}
+
+Form::~Form() = default;
+
+double Form::twipsPerPixel() const
+{
+    const QScreen *s = screen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return twips::kPerInch / (dpi > 0 ? dpi : 96.0);
+}
+
+void Form::showAsDesigned()
+{
+    if (maximized_)
+        showMaximized();
+    else
+        show();
+}
+
+void Form::buildControls(std::span<const ControlRow> rows)
+{
+    const double tpp = twipsPerPixel();
+    for (const ControlRow &row : rows) {
+        QWidget *parent = client_;
+        if (*row.parent) {
+            if (QWidget *frame = client_->findChild<QWidget *>(QString::fromUtf8(row.parent)))
+                parent = frame;
+        }
+        createControl(row, parent, tpp);
+    }
+}
+
+void Form::recordLayout()
+{
+    records_.clear();
+    const auto all = client_->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!hasDesignTwips(w) || keepsOwnGeometry(w))
+            continue;
+        records_.push_back({w, twips::record(designTwips(w), designTwips_)});
+    }
+}
+
+void Form::applyLayout()
+{
+    const QSizeF size = client_->size();
+    for (const Record &r : records_) {
+        if (r.widget)
+            r.widget->setGeometry(twips::apply(r.fractions, size));
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize) {
+            applyLayout();
+            afterResize();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            backgroundPressed();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    program.unload(this);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Twips.h"
+#include "screens/common/ControlTable.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <span>
+#include <vector>
+
+class Program;
+struct Stato;
+
+// A screen: a top-level window whose controls are laid out in twips on a client area
+// of a design size and kept in proportion on every resize.
+class Form : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Form(Program &program, const QString &name, QSizeF designClientTwips);
+    ~Form() override;
+
+    // The unload step; the program object runs it before freeing the form.
+    virtual void Form_Unload() {}
+
+    // Shows the window as the screen was designed: maximized unless it says otherwise.
+    void showAsDesigned();
+
+    QWidget *client() const { return client_; }
+    QSizeF designClientTwips() const { return designTwips_; }
+    // Twips in one pixel on this screen.
+    double twipsPerPixel() const;
+    double toPixels(double tw) const { return tw / twipsPerPixel(); }
+    double toTwips(double px) const { return px * twipsPerPixel(); }
+
+    // The control of that object name ("Option1(3)"), or nullptr.
+    template<class W = QWidget>
+    W *control(const QString &name) const
+    {
+        return client_->findChild<W *>(name);
+    }
+
+protected:
+    Program &program;
+    Stato &stato;
+
+    // Builds controls from table rows onto the client area.
+    void buildControls(std::span<const ControlRow> rows);
+    // Records the proportions of every control built so far.
+    void recordLayout();
+    // Moves every recorded control to its proportional place in the current client area.
+    void applyLayout();
+    // Runs after every re-layout; screens place what follows the layout here.
+    virtual void afterResize() {}
+    // A mouse press on the client area itself, not on a control.
+    virtual void backgroundPressed() {}
+    void setOpensMaximized(bool maximized) { maximized_ = maximized; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Record
+    {
+        QPointer<QWidget> widget;
+        twips::Fractions fractions;
+    };
+    QWidget *client_;
+    QSizeF designTwips_;
+    std::vector<Record> records_;
+    bool maximized_ = true;
+};

@@ -1,0 +1,102 @@
+#include "screens/common/PushOptionButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+PushOptionButton::PushOptionButton(const QString &text, QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setText(text);
+    setFocusPolicy(Qt::StrongFocus);
+    setCheckable(false);
+}
+
+void PushOptionButton::setTextColor(const QColor &c)
+{
+    text_ = c;
+    update();
+}
+
+void PushOptionButton::setColors(const QColor &normal, const QColor &focused)
+{
+    normal_ = normal;
+    focused_ = focused;
+    back_ = hasFocus() ? focused_ : normal_;
+    update();
+}
+
+QSize PushOptionButton::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 12);
+}
+
+void PushOptionButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(back_.darker(170), 1.5));
+    p.setBrush(back_);
+    p.drawRoundedRect(r, 5, 5);
+    if (hasFocus()) {
+        p.setPen(QPen(back_.darker(220), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
+    }
+    p.setPen(isEnabled() ? text_ : QColor(0x90, 0x90, 0x90));
+    p.setFont(font());
+    p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void PushOptionButton::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    // The action may unload the whole screen; nothing touches this object after it.
+    emit pressedByMouse();
+}
+
+void PushOptionButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    back_ = focused_;
+    update();
+}
+
+void PushOptionButton::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void PushOptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PushOptionButton::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void PushOptionButton::focusInEvent(QFocusEvent *event)
+{
+    back_ = focused_;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PushOptionButton::focusOutEvent(QFocusEvent *event)
+{
+    back_ = normal_;
+    update();
+    QWidget::focusOutEvent(event);
+}

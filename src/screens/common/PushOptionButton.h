@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// An option button drawn as a large push button. It acts on the mouse press
+// (any mouse button), never stays selected, and shows the keyboard focus by its
+// colour: light orange normally, orange while focused or just released.
+// Space and Enter do nothing.
+class PushOptionButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    static constexpr QRgb kNormal = 0xFFFFE0C0;
+    static constexpr QRgb kFocused = 0xFFFFC080;
+
+    explicit PushOptionButton(const QString &text, QWidget *parent = nullptr);
+
+    void setTextColor(const QColor &c);
+    QColor textColor() const { return text_; }
+    // Colours without and with the focus.
+    void setColors(const QColor &normal, const QColor &focused);
+    // The colour the button is painted with now.
+    QColor backgroundColor() const { return back_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A mouse button went down on the button.
+    void pressedByMouse();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QColor normal_{kNormal};
+    QColor focused_{kFocused};
+    QColor back_{kNormal};
+    QColor text_{Qt::black};
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// Records every printer call with its arguments, as one readable line each:
+//   "font Courier", "size 12", "bold 1", "x 1000", "y 2000", "line <text>",
+//   "text <text>", "empty", "picture 100x200 @1000,100", "end".
+class PrinterRecorder final : public Printer
+{
+public:
+    QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                      QStringLiteral("Courier")};
+    QStringList calls;
+    std::vector<QImage> pictures;
+    // Calls whose text starts with this prefix fail (and are recorded with a leading "!").
+    QString failOn;
+
+    int fontCount() override { return int(fonts.size()); }
+    QString fontName(int i) override { return i >= 0 && i < fonts.size() ? fonts[i] : QString(); }
+    bool setFontName(const QString &name) override { return record(QStringLiteral("font ") + name); }
+    bool setFontSize(double points) override
+    {
+        return record(QStringLiteral("size ") + QString::number(points));
+    }
+    bool setFontBold(bool bold) override
+    {
+        return record(QStringLiteral("bold ") + QString::number(int(bold)));
+    }
+    bool setCurrentX(double tw) override { return record(QStringLiteral("x ") + QString::number(tw)); }
+    bool setCurrentY(double tw) override { return record(QStringLiteral("y ") + QString::number(tw)); }
+    bool printLine(const QString &text) override { return record(QStringLiteral("line ") + text); }
+    bool printText(const QString &text) override { return record(QStringLiteral("text ") + text); }
+    bool printEmptyLine() override { return record(QStringLiteral("empty")); }
+    bool drawPicture(const QImage &image, double xTw, double yTw) override
+    {
+        pictures.push_back(image);
+        return record(QStringLiteral("picture %1x%2 @%3,%4")
+                          .arg(image.width())
+                          .arg(image.height())
+                          .arg(xTw)
+                          .arg(yTw));
+    }
+    bool endDoc() override { return record(QStringLiteral("end")); }
+
+private:
+    bool record(const QString &call)
+    {
+        if (!failOn.isEmpty() && call.startsWith(failOn)) {
+            calls << QStringLiteral("!") + call;
+            return false;
+        }
+        calls << call;
+        return true;
+    }
+};

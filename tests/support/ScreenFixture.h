@@ -1,0 +1,84 @@
+#pragma once
+
+// A fresh program with fake services, for screen tests.
+
+#include "Fakes.h"
+#include "PrinterRecorder.h"
+
+#include "platform/TextFiles.h"
+#include "screens/common/Form.h"
+#include "screens/common/Program.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+struct TestProgram
+{
+    FakeClock clock;
+    ScriptedRandom random;
+    PrinterRecorder printer;
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    FolderFiles files{dir.path()};
+    std::unique_ptr<Program> program;
+
+    explicit TestProgram(const QString &exe = QStringLiteral("operazioni"))
+    {
+        program = std::make_unique<Program>(Services{clock, random, printer, messages, files}, exe);
+        program->setModalWaits(false);
+    }
+    Stato &stato() { return program->stato(); }
+};
+
+// Frees forms whose deletion was deferred (a form unloads itself from its own handlers).
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The control of that name on a form, or a clear failure.
+template<class W = QWidget>
+W *controlOf(const QWidget *form, const QString &name)
+{
+    W *w = form ? form->findChild<W *>(name) : nullptr;
+    if (!w)
+        qFatal("no control named '%s' of the expected kind on %s", qPrintable(name),
+               form ? qPrintable(form->objectName()) : "(no form)");
+    return w;
+}
+
+// A left press and release on the middle of a control, as the pupil's click.
+inline void pressOn(QWidget *w)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+inline void clickOn(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// True when the pupil could press `w`: shown, enabled, and the topmost widget at its middle.
+inline bool reachable(QWidget *w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
+    QWidget *top = w->window();
+    const QPoint at = w->mapTo(top, w->rect().center());
+    QWidget *hit = top->childAt(at);
+    while (hit && hit != w)
+        hit = hit->parentWidget();
+    return hit == w;
+}
+
+// Presses `w` the way the pupil does: fails the test when it cannot be reached.
+#define PRESS(w)                                                                                   \
+    do {                                                                                           \
+        QWidget *pressed_ = (w);                                                                   \
+        QVERIFY2(reachable(pressed_),                                                              \
+                 qPrintable(QStringLiteral("cannot press ") + pressed_->objectName()));          \
+        pressOn(pressed_);                                                                         \
+    } while (0)
