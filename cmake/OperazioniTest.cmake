@@ -2,7 +2,7 @@
 # One QtTest executable and its ctest entry. Screen tests run on the offscreen platform.
 function(add_operazioni_test name kind)
   qt_add_executable(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support)
   if(kind STREQUAL "LOGIC")
     target_link_libraries(${name} PRIVATE operazioni_logic Qt6::Test)
   else()

@@ -1,0 +1,292 @@
+#include "screens/start/frmInizio.h"
+
+#include "core/Choices.h"
+#include "platform/TextFiles.h"
+#include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
+#include "screens/start/SettingsLine.h"
+#include "screens/start/frmInizioControls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kCurtainStepTwips = 75;
+constexpr int kCurtainOpenTwips = 74;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kDarkBlue = 0xFF0000C0;
+constexpr QRgb kMarker = 0xFFFFFFC0;
+// A settings line is a dozen bytes; anything past this is not ours to read.
+constexpr qint64 kSettingsReadLimit = 256;
+
+void paintLabel(QLabel *label, QRgb back)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, QColor(back));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmInizio::frmInizio(Program &program)
+    : Form(program, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
+{
+    setBackColor(client(), 0xFFFFC0);
+    buildControls(frmInizioControls());
+    for (int i = 0; i < 6; ++i) {
+        Option1[i] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(i));
+        Label9[i] = control<QLabel>(QStringLiteral("Label9(%1)").arg(i));
+        connect(Option1[i], &PushOptionButton::pressedByMouse, this,
+                [this, i] { Option1_MouseDown(i); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        Option2[i] = control<PushOptionButton>(QStringLiteral("Option2(%1)").arg(i));
+        Label10[i] = control<QLabel>(QStringLiteral("Label10(%1)").arg(i));
+        connect(Option2[i], &PushOptionButton::pressedByMouse, this,
+                [this, i] { Option2_MouseDown(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        Option3[i] = control<PushOptionButton>(QStringLiteral("Option3(%1)").arg(i));
+        connect(Option3[i], &PushOptionButton::pressedByMouse, this,
+                [this, i] { Option3_MouseDown(i); });
+    }
+    Label1 = control<QLabel>(QStringLiteral("Label1"));
+    Label3 = control<QLabel>(QStringLiteral("Label3"));
+    lblNomeOperazione = control<QLabel>(QStringLiteral("lblNomeOperazione"));
+    lblCambiaOb = control<QLabel>(QStringLiteral("lblCambiaOb"));
+    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
+    Frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
+    Frame3 = control<QGroupBox>(QStringLiteral("Frame3"));
+    Picture1 = control(QStringLiteral("Picture1"));
+    Picture2 = control(QStringLiteral("Picture2"));
+    lblCambiaOb->installEventFilter(this);
+    lblCambiaOb->setCursor(Qt::PointingHandCursor);
+    Frame1->installEventFilter(this);
+    buildMenus();
+
+    timer_.setObjectName(QStringLiteral("TimerTendine"));
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &frmInizio::TimerTendine_Timer);
+
+    // Load step
+    stato.tipoOperazioni = 6;
+    ApriTendine();
+    recordLayout();
+    Label1->setText(QStringLiteral("Obiettivo: "));
+    Label3->setText(QStringLiteral("Livello: "));
+    stato.nomeOperazione = program.executableBaseName();
+    setWindowTitle(stato.nomeOperazione);
+    lblNomeOperazione->setText(stato.nomeOperazione);
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    leggiLivelli();
+    MostraGruppoObiettivi();
+}
+
+void frmInizio::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    const auto add = [this, bar](const char *name, const char *caption) {
+        QAction *a = bar->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        return a;
+    };
+    QAction *mnuImpostazioni = add("mnuImpostazioni", "Impostazioni");
+    mnuImpostazioni->setVisible(false);
+    mnuImpostazioni->setEnabled(false);
+    mnuSchede = add("mnuSchede", "Stampa schede");
+    mnuSchede->setEnabled(false);
+    add("mnuIstru", "Istruzioni")->setVisible(false);
+    add("mnuOperazioni", "Istruzioni")->setVisible(false);
+    add("mnuValutazione", "Valutazione");
+    add("mnuEsempi", "Esemplicazione");
+    add("mnuInfo", "Abaout");
+    add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
+}
+
+QString frmInizio::settingsFileName() const
+{
+    return stato.nomeOperazione + QStringLiteral(".dat");
+}
+
+void frmInizio::leggiLivelli()
+{
+    const auto head = program.services().files.readHead(settingsFileName(), kSettingsReadLimit);
+    const SettingsValues values = head ? parseSettingsLine(*head) : SettingsValues{};
+    // An operation set outside 1..7 would leave the practice without exercises:
+    // such a file counts as unreadable.
+    if (!values.tipoOperazioni || *values.tipoOperazioni < 1 || *values.tipoOperazioni > 7) {
+        gruppoObiettivi_ = 1;
+        return;
+    }
+    stato.tipoOperazioni = *values.tipoOperazioni;
+    gruppoObiettivi_ = values.gruppoObiettivi.value_or(1);
+}
+
+void frmInizio::scriviLivelli()
+{
+    // A failed write is ignored: the old file, if any, stays whole.
+    program.services().files.replace(settingsFileName(),
+                                     formatSettingsLine(stato.tipoOperazioni, gruppoObiettivi_));
+}
+
+void frmInizio::MostraGruppoObiettivi()
+{
+    if (gruppoObiettivi_ != 1 && gruppoObiettivi_ != 2)
+        return;
+    const int first = gruppoObiettivi_ == 1 ? 0 : 3;
+    lblNomeOperazione->setText(stato.nomeOperazione + QStringLiteral(".%1").arg(gruppoObiettivi_));
+    Frame1->setTitle(QStringLiteral("OBIETTIVI %1").arg(gruppoObiettivi_));
+    for (int i = first; i < first + 3; ++i) {
+        Option1[i]->raise();
+        Label9[i]->raise();
+    }
+}
+
+void frmInizio::AzzeraObiettivi()
+{
+    for (int i = 0; i < 6; ++i) {
+        paintLabel(Label9[i], kMarker);
+        Option1[i]->setTextColor(QColor(kDarkBlue));
+    }
+}
+
+void frmInizio::AzzeraLivelli()
+{
+    for (int i = 0; i < 4; ++i) {
+        paintLabel(Label10[i], kMarker);
+        Option2[i]->setTextColor(QColor(kDarkBlue));
+    }
+}
+
+void frmInizio::ApriTendine()
+{
+    const double half = kInizioWidth / 2;
+    QRectF right = designTwips(Picture1);
+    right.setLeft(kInizioWidth - half);
+    setDesignTwips(Picture1, right);
+    QRectF left = designTwips(Picture2);
+    left.setWidth(half);
+    setDesignTwips(Picture2, left);
+    curtainRight_ = curtainLeft_ = half;
+    placeCurtains();
+    timer_.start();
+}
+
+void frmInizio::placeCurtains()
+{
+    const int w = client()->width();
+    const int h = client()->height();
+    const int right = int(toPixels(curtainRight_) + 0.5);
+    const int left = int(toPixels(curtainLeft_) + 0.5);
+    Picture1->setGeometry(w - right, 0, right, h);
+    Picture2->setGeometry(0, 0, left, h);
+    Picture1->raise();
+    Picture2->raise();
+}
+
+void frmInizio::afterResize()
+{
+    // The layout gives each curtain half the window again; the opening starts over.
+    curtainRight_ = toTwips(Picture1->width());
+    curtainLeft_ = toTwips(Picture2->width());
+    placeCurtains();
+    timer_.start();
+}
+
+void frmInizio::TimerTendine_Timer()
+{
+    if (curtainRight_ - kCurtainStepTwips >= 0) {
+        curtainRight_ -= kCurtainStepTwips;
+        if (curtainLeft_ - kCurtainStepTwips >= 0)
+            curtainLeft_ -= kCurtainStepTwips;
+    }
+    placeCurtains();
+    if (curtainRight_ <= kCurtainOpenTwips) {
+        timer_.stop();
+        mnuSchede->setEnabled(true);
+    }
+}
+
+void frmInizio::Option1_MouseDown(int i)
+{
+    AzzeraObiettivi();
+    Label9[i]->raise();
+    paintLabel(Label9[i], kRed);
+    Option1[i]->setTextColor(QColor(kRed));
+    chooseObjective(stato, i);
+    Label1->setText(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
+    Frame2->setEnabled(true);
+}
+
+void frmInizio::Option2_MouseDown(int i)
+{
+    AzzeraLivelli();
+    chooseLevel(stato, i);
+    prefissoLivello_ = QStringLiteral("Livello n.%1:         ").arg(i + 1);
+    Label3->setText(prefissoLivello_ + stato.testoLivello);
+    Frame3->setEnabled(true);
+    paintLabel(Label10[i], kRed);
+    Option2[i]->setTextColor(QColor(kRed));
+}
+
+void frmInizio::Option3_MouseDown(int i)
+{
+    if (i == 0) {
+        scriviLivelli();
+        // The practice screen comes with its own issue; until then "Avanti" only saves.
+    } else {
+        ChiudiTutto();
+    }
+}
+
+void frmInizio::lblCambiaOb_Click()
+{
+    AzzeraObiettivi();
+    AzzeraLivelli();
+    Label1->setText(QStringLiteral("Obiettivo"));
+    Label3->setText(QStringLiteral("Livello"));
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    gruppoObiettivi_ = int16_t(gruppoObiettivi_ + 1);
+    if (gruppoObiettivi_ > 2)
+        gruppoObiettivi_ = 1;
+    MostraGruppoObiettivi();
+    scriviLivelli();
+}
+
+void frmInizio::Frame1_Click()
+{
+    // The notice screen that tells the program is not set up comes with the information screens.
+}
+
+void frmInizio::ChiudiTutto()
+{
+    program.ChiudiTutto();
+}
+
+void frmInizio::Form_Unload()
+{
+    timer_.stop();
+    scriviLivelli();
+    ChiudiTutto();
+}
+
+bool frmInizio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblCambiaOb && event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (lblCambiaOb->rect().contains(me->position().toPoint()))
+            lblCambiaOb_Click();
+        return true;
+    }
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
+        Frame1_Click();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "screens/common/Form.h"
+
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+class PushOptionButton;
+class QAction;
+class QGroupBox;
+class QLabel;
+
+// The first screen: the choice of objective and level, the curtains, the menus.
+class frmInizio : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmInizio(Program &program);
+
+    void Form_Unload() override;
+
+    void leggiLivelli();
+    void scriviLivelli();
+    void MostraGruppoObiettivi();
+    void AzzeraObiettivi();
+    void AzzeraLivelli();
+    void ApriTendine();
+    void ChiudiTutto();
+
+    // Event handlers
+    void Option1_MouseDown(int index);
+    void Option2_MouseDown(int index);
+    void Option3_MouseDown(int index);
+    void lblCambiaOb_Click();
+    void Frame1_Click();
+    void TimerTendine_Timer();
+
+    int16_t gruppoObiettivi() const { return gruppoObiettivi_; }
+    QTimer &TimerTendine() { return timer_; }
+    // Curtain widths in twips.
+    double curtainRightTwips() const { return curtainRight_; }
+    double curtainLeftTwips() const { return curtainLeft_; }
+
+    // File name of the settings: the operation set's name followed by ".dat".
+    QString settingsFileName() const;
+
+protected:
+    void afterResize() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void placeCurtains();
+
+    int16_t gruppoObiettivi_ = 0;
+    QString prefissoLivello_;
+    double curtainRight_ = 0; // Picture1
+    double curtainLeft_ = 0;  // Picture2
+    QTimer timer_;
+
+    std::array<PushOptionButton *, 6> Option1{};
+    std::array<QLabel *, 6> Label9{};
+    std::array<PushOptionButton *, 4> Option2{};
+    std::array<QLabel *, 4> Label10{};
+    std::array<PushOptionButton *, 2> Option3{};
+    QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *lblNomeOperazione = nullptr;
+    QLabel *lblCambiaOb = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QAction *mnuSchede = nullptr;
+};

@@ -1,0 +1,450 @@
+#include "ScreenFixture.h"
+
+#include "screens/common/PushOptionButton.h"
+#include "screens/start/SettingsLine.h"
+#include "screens/start/frmInizio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+namespace {
+
+QLabel *label(QWidget *f, const QString &name)
+{
+    return controlOf<QLabel>(f, name);
+}
+PushOptionButton *button(QWidget *f, const QString &name)
+{
+    return controlOf<PushOptionButton>(f, name);
+}
+QColor backOf(QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> t;
+
+    void writeSettings(const QByteArray &content)
+    {
+        QFile f(t->dir.filePath("operazioni.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray settingsOnDisk()
+    {
+        QFile f(t->dir.filePath("operazioni.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    frmInizio *open()
+    {
+        // Opened with the curtains drawn back, as the pupil finds it a moment later.
+        auto *f = t->program->showForm<frmInizio>();
+        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
+            f->TimerTendine_Timer();
+        return f;
+    }
+    // Resizes the window so that its client area gets the given size.
+    static void resizeClient(Form *f, QSize client)
+    {
+        f->showNormal();
+        f->resize(client + (f->size() - f->client()->size()));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { t = std::make_unique<TestProgram>(); }
+    void cleanup()
+    {
+        t.reset();
+        flushDeletes();
+    }
+
+    void settingsLineBytes_data();
+    void settingsLineBytes();
+    void settingsLineReading_data();
+    void settingsLineReading();
+    void readsSettingsFile_data();
+    void readsSettingsFile();
+    void firstRunAvantiCreatesFile();
+    void unwritableFolderIsSilent();
+    void choicesFollowTheOrder_data();
+    void choicesFollowTheOrder();
+    void laterLevelChoiceReplacesEarlier();
+    void cambiaGliObiettiviTwice();
+    void esciWorksWhileFramesAreDisabled();
+    void closeBoxSavesAndEnds();
+    void curtainsOpenAndEnableStampaSchede();
+    void resizeClosesCurtainsAndRestartsThem();
+    void layoutAtTwiceTheDesignSize();
+    void layoutAfterSmallThenLarge();
+    void hiddenMenus();
+};
+
+void TestStart::settingsLineBytes_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("6 1") << 6 << 1 << QByteArray(" 6  1 \r\n");
+    QTest::newRow("3 2") << 3 << 2 << QByteArray(" 3  2 \r\n");
+    QTest::newRow("negative group") << 7 << -4 << QByteArray(" 7 -4 \r\n");
+    QTest::newRow("two digits") << 12 << 10 << QByteArray(" 12  10 \r\n");
+}
+
+void TestStart::settingsLineBytes()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, gruppo);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(formatSettingsLine(int16_t(tipo), int16_t(gruppo)), bytes);
+    const SettingsValues back = parseSettingsLine(bytes);
+    QCOMPARE(back.tipoOperazioni.value_or(-999), tipo);
+    QCOMPARE(back.gruppoObiettivi.value_or(-999), gruppo);
+}
+
+void TestStart::settingsLineReading_data()
+{
+    // -999 stands for "not read".
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("gruppo");
+    QTest::newRow("as written") << QByteArray(" 6  1 \r\n") << 6 << 1;
+    QTest::newRow("comma") << QByteArray("3,2") << 3 << 2;
+    QTest::newRow("comma with blanks") << QByteArray("  4 ,  1  \r\n") << 4 << 1;
+    QTest::newRow("tab") << QByteArray("5\t2\n") << 5 << 2;
+    QTest::newRow("second on next line") << QByteArray("5\r\n2\r\n") << 5 << 2;
+    QTest::newRow("only one number") << QByteArray("7\r\n") << 7 << -999;
+    QTest::newRow("empty") << QByteArray() << -999 << -999;
+    QTest::newRow("blanks only") << QByteArray("   \r\n") << -999 << -999;
+    QTest::newRow("words") << QByteArray("sei uno") << -999 << -999;
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\x80", 4) << -999 << -999;
+    QTest::newRow("decimal") << QByteArray("6.5 1") << -999 << -999;
+    QTest::newRow("too big for 16 bits") << QByteArray("40000 1") << -999 << -999;
+    QTest::newRow("enormous") << QByteArray("99999999999999999999 1") << -999 << -999;
+    QTest::newRow("second too big") << QByteArray("6 70000") << 6 << -999;
+    QTest::newRow("negative") << QByteArray("-3 -1") << -3 << -1;
+    QTest::newRow("two commas") << QByteArray("6,,1") << 6 << -999;
+    QTest::newRow("trailing text after the numbers") << QByteArray(" 2  1 fine") << 2 << 1;
+}
+
+void TestStart::settingsLineReading()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, tipo);
+    QFETCH(int, gruppo);
+    const SettingsValues v = parseSettingsLine(text);
+    QCOMPARE(v.tipoOperazioni.value_or(-999), tipo);
+    QCOMPARE(v.gruppoObiettivi.value_or(-999), gruppo);
+}
+
+void TestStart::readsSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<none>": no file; "<dir>": a folder in its place
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("frameCaption");
+    QTest::newRow("no file") << QByteArray("<none>") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("folder in its place") << QByteArray("<dir>") << 6 << 1 << "operazioni.1"
+                                         << "OBIETTIVI 1";
+    QTest::newRow("group 2") << QByteArray(" 3  2 \r\n") << 3 << 2 << "operazioni.2"
+                             << "OBIETTIVI 2";
+    QTest::newRow("group outside 1..2 changes nothing")
+        << QByteArray("4 5") << 4 << 5 << "operazioni" << "OBIETTIVI";
+    QTest::newRow("set outside 1..7 is unreadable")
+        << QByteArray("8 2") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("set 0 is unreadable") << QByteArray("0 2") << 6 << 1 << "operazioni.1"
+                                         << "OBIETTIVI 1";
+    QTest::newRow("second number unreadable")
+        << QByteArray("2 x") << 2 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("empty") << QByteArray("") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("huge single line")
+        << QByteArray(2 * 1024 * 1024, '7') << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("numbers then a huge tail")
+        << (QByteArray("1 2 ") + QByteArray(1024 * 1024, 'x')) << 1 << 2 << "operazioni.2"
+        << "OBIETTIVI 2";
+}
+
+void TestStart::readsSettingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, tipo);
+    QFETCH(int, gruppo);
+    QFETCH(QString, title);
+    QFETCH(QString, frameCaption);
+    if (content == "<dir>")
+        QVERIFY(QDir(t->dir.path()).mkdir("operazioni.dat"));
+    else if (content != "<none>")
+        writeSettings(content);
+    auto *f = open();
+    QCOMPARE(int(t->stato().tipoOperazioni), tipo);
+    QCOMPARE(int(f->gruppoObiettivi()), gruppo);
+    QCOMPARE(label(f, "lblNomeOperazione")->text(), title);
+    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->title(), frameCaption);
+    QCOMPARE(f->windowTitle(), QString("operazioni"));
+    QCOMPARE(t->stato().nomeOperazione, QString("operazioni"));
+}
+
+void TestStart::firstRunAvantiCreatesFile()
+{
+    auto *f = open();
+    QVERIFY(!QFile::exists(t->dir.filePath("operazioni.dat")));
+    // Group 1 is in front: objectives 1 to 3 can be pressed, 4 to 6 cannot.
+    QVERIFY(reachable(button(f, "Option1(0)")));
+    QVERIFY(!reachable(button(f, "Option1(3)")));
+    PRESS(button(f, "Option1(0)"));
+    PRESS(button(f, "Option2(0)"));
+    PRESS(button(f, "Option3(0)"));
+    QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
+}
+
+void TestStart::unwritableFolderIsSilent()
+{
+    t->files = FolderFiles(t->dir.filePath("no/such/folder"));
+    auto *f = open();
+    PRESS(button(f, "Option1(0)"));
+    PRESS(button(f, "Option2(0)"));
+    PRESS(button(f, "Option3(0)"));
+    QVERIFY(t->messages.shown.isEmpty());
+    QCOMPARE(t->program->loaded<frmInizio>(), f);
+}
+
+void TestStart::choicesFollowTheOrder_data()
+{
+    QTest::addColumn<int>("objective");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("objectiveLine");
+    QTest::addColumn<QString>("levelLine");
+    QTest::addColumn<int>("casoMin");
+    QTest::addColumn<int>("casoMax");
+    const QString nine(9, ' ');
+    QTest::newRow("objective 1, level 1")
+        << 0 << 0 << "Obiettivo n.1:     CALCOLO DEL RISULTATO"
+        << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30" << 1 << 1;
+    QTest::newRow("objective 2, level 2")
+        << 1 << 1 << "Obiettivo n.2:     CALCOLO DEL TERMINE"
+        << "Livello n.2:" + nine + "NUMERO MASSIMO da  30 a 60" << 2 << 3;
+    QTest::newRow("objective 3, level 3")
+        << 2 << 2 << "Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"
+        << "Livello n.3:" + nine + "NUMERO MASSIMO da  60 a 99" << 1 << 3;
+    QTest::newRow("objective 4, level 4")
+        << 3 << 3 << "Obiettivo n.4:     CALCOLO DEL NUMERO"
+        << "Livello n.4:" + nine + "NUMERO MASSIMO da  1 a 99" << 1 << 6;
+    QTest::newRow("objective 5, level 1") << 4 << 0 << "Obiettivo n.5:     CALCOLO DEL SEGNO"
+                                          << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30"
+                                          << 7 << 12;
+    QTest::newRow("objective 6, level 2")
+        << 5 << 1 << "Obiettivo n.6:     CALCOLO CASUALE DEL NUMERO O DEL SEGNO"
+        << "Livello n.2:" + nine + "NUMERO MASSIMO da  30 a 60" << 1 << 12;
+}
+
+void TestStart::choicesFollowTheOrder()
+{
+    QFETCH(int, objective);
+    QFETCH(int, level);
+    QFETCH(QString, objectiveLine);
+    QFETCH(QString, levelLine);
+    QFETCH(int, casoMin);
+    QFETCH(int, casoMax);
+    auto *f = open();
+    if (objective >= 3)
+        clickOn(label(f, "lblCambiaOb")); // bring objectives 4 to 6 to the front
+    QCOMPARE(label(f, "Label1")->text(), objective >= 3 ? QString("Obiettivo") : "Obiettivo: ");
+
+    auto *obj = button(f, QString("Option1(%1)").arg(objective));
+    auto *lev = button(f, QString("Option2(%1)").arg(level));
+    auto *avanti = button(f, "Option3(0)");
+    QVERIFY(!reachable(lev));
+    QVERIFY(!reachable(avanti));
+
+    PRESS(obj);
+    QCOMPARE(label(f, "Label1")->text(), objectiveLine);
+    QCOMPARE(obj->textColor(), QColor(0xFF0000));
+    QCOMPARE(backOf(label(f, QString("Label9(%1)").arg(objective))), QColor(0xFF0000));
+    QCOMPARE(int(t->stato().casoMin), casoMin);
+    QCOMPARE(int(t->stato().casoMax), casoMax);
+    QVERIFY(!reachable(avanti));
+
+    PRESS(lev);
+    QCOMPARE(label(f, "Label3")->text(), levelLine);
+    QCOMPARE(lev->textColor(), QColor(0xFF0000));
+    QCOMPARE(backOf(label(f, QString("Label10(%1)").arg(level))), QColor(0xFF0000));
+    QVERIFY(reachable(avanti));
+}
+
+void TestStart::laterLevelChoiceReplacesEarlier()
+{
+    auto *f = open();
+    PRESS(button(f, "Option1(1)"));
+    PRESS(button(f, "Option2(3)"));
+    PRESS(button(f, "Option2(1)"));
+    for (int i = 0; i < 4; ++i) {
+        const bool chosen = i == 1;
+        QCOMPARE(button(f, QString("Option2(%1)").arg(i))->textColor(),
+                 QColor(chosen ? 0xFF0000 : 0x0000C0));
+        QCOMPARE(backOf(label(f, QString("Label10(%1)").arg(i))),
+                 QColor(chosen ? 0xFF0000 : 0xFFFFC0));
+    }
+    QCOMPARE(int(t->stato().numMax), 60);
+}
+
+void TestStart::cambiaGliObiettiviTwice()
+{
+    auto *f = open();
+    PRESS(button(f, "Option1(2)"));
+    PRESS(button(f, "Option2(2)"));
+    clickOn(label(f, "lblCambiaOb"));
+    QCOMPARE(f->gruppoObiettivi(), 2);
+    QCOMPARE(settingsOnDisk(), QByteArray(" 6  2 \r\n"));
+    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.2"));
+    QVERIFY(reachable(button(f, "Option1(5)")));
+    QVERIFY(!reachable(button(f, "Option1(2)")));
+
+    clickOn(label(f, "lblCambiaOb"));
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
+    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.1"));
+    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->title(), QString("OBIETTIVI 1"));
+    QCOMPARE(label(f, "Label1")->text(), QString("Obiettivo"));
+    QCOMPARE(label(f, "Label3")->text(), QString("Livello"));
+    QCOMPARE(button(f, "Option1(2)")->textColor(), QColor(0x0000C0));
+    QCOMPARE(button(f, "Option2(2)")->textColor(), QColor(0x0000C0));
+    // Both choices must be made again, although the old values are still stored.
+    QVERIFY(!reachable(button(f, "Option2(2)")));
+    QVERIFY(!reachable(button(f, "Option3(0)")));
+    QCOMPARE(t->stato().testoObiettivo, QString("CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"));
+    QCOMPARE(int(t->stato().numMin), 60);
+}
+
+void TestStart::esciWorksWhileFramesAreDisabled()
+{
+    writeSettings("3 2");
+    auto *f = open();
+    QSignalSpy finished(t->program.get(), &Program::finished);
+    PRESS(button(f, "Option3(1)"));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(t->program->loadedForms().empty());
+    QVERIFY(!f->isVisible());
+    QCOMPARE(settingsOnDisk(), QByteArray(" 3  2 \r\n"));
+}
+
+void TestStart::closeBoxSavesAndEnds()
+{
+    auto *f = open();
+    QSignalSpy finished(t->program.get(), &Program::finished);
+    QVERIFY(f->close());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(t->program->loadedForms().empty());
+    QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
+}
+
+void TestStart::curtainsOpenAndEnableStampaSchede()
+{
+    auto *f = t->program->showForm<frmInizio>();
+    auto *stampaSchede = f->findChild<QAction *>("mnuSchede");
+    QVERIFY(stampaSchede);
+    QVERIFY(!stampaSchede->isEnabled());
+    QVERIFY(f->TimerTendine().isActive());
+    QCOMPARE(f->TimerTendine().interval(), 5);
+    const double start = f->curtainRightTwips();
+    QVERIFY(start > 74);
+    f->TimerTendine_Timer();
+    QCOMPARE(f->curtainRightTwips(), start - 75);
+    QCOMPARE(f->curtainLeftTwips(), start - 75);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->TimerTendine().isActive(), 20000);
+    QVERIFY(f->curtainRightTwips() <= 74);
+    QVERIFY(f->curtainRightTwips() > 74 - 75);
+    QVERIFY(stampaSchede->isEnabled());
+    // Docked to their edges over the full height.
+    auto *right = controlOf<QWidget>(f, "Picture1");
+    auto *left = controlOf<QWidget>(f, "Picture2");
+    QCOMPARE(right->geometry().right(), f->client()->width() - 1);
+    QCOMPARE(left->x(), 0);
+    QCOMPARE(right->height(), f->client()->height());
+    QVERIFY(right->width() <= 5);
+}
+
+void TestStart::resizeClosesCurtainsAndRestartsThem()
+{
+    auto *f = open();
+    while (f->curtainRightTwips() > 74)
+        f->TimerTendine_Timer();
+    QVERIFY(!f->TimerTendine().isActive());
+    resizeClient(f, QSize(700, 500));
+    QVERIFY(f->TimerTendine().isActive());
+    QCOMPARE(controlOf<QWidget>(f, "Picture1")->width(), 350);
+    QCOMPARE(controlOf<QWidget>(f, "Picture2")->width(), 350);
+}
+
+void TestStart::layoutAtTwiceTheDesignSize()
+{
+    auto *f = open();
+    const double tpp = f->twipsPerPixel();
+    const QSize design(qRound(11910 / tpp), qRound(8340 / tpp));
+    resizeClient(f, design * 2);
+    QCOMPARE(f->client()->size(), design * 2);
+    const struct
+    {
+        const char *name;
+        QRectF twips;
+    } probes[] = {
+        {"Label1", {3270, 2130, 7875, 495}},     {"Frame2", {4440, 3615, 4050, 3645}},
+        {"Option3(1)", {8685, 5565, 2775, 1575}}, {"Label5", {270, 7440, 11445, 705}},
+        {"lblCambiaOb", {480, 3150, 3645, 435}},
+    };
+    for (const auto &p : probes) {
+        const QRect g = controlOf<QWidget>(f, p.name)->geometry();
+        const QRectF want(p.twips.x() * 2 / tpp, p.twips.y() * 2 / tpp, p.twips.width() * 2 / tpp,
+                          p.twips.height() * 2 / tpp);
+        QVERIFY2(qAbs(g.x() - want.x()) <= 1 && qAbs(g.y() - want.y()) <= 1
+                     && qAbs(g.width() - want.width()) <= 1
+                     && qAbs(g.height() - want.height()) <= 1,
+                 p.name);
+    }
+    // Fonts keep their design size.
+    QCOMPARE(label(f, "Label1")->font().pointSizeF(), 18.0);
+    QCOMPARE(button(f, "Option2(0)")->font().pointSizeF(), 14.25);
+}
+
+void TestStart::layoutAfterSmallThenLarge()
+{
+    auto *f = open();
+    resizeClient(f, QSize(900, 700));
+    QList<QRect> before;
+    const auto all = f->client()->findChildren<QWidget *>();
+    for (QWidget *w : all)
+        before << w->geometry();
+    // A control moved by code goes back to its place at the next resize.
+    button(f, "Option3(1)")->move(3, 3);
+    resizeClient(f, QSize(120, 90));
+    resizeClient(f, QSize(900, 700));
+    for (int i = 0; i < all.size(); ++i)
+        QVERIFY2(all[i]->geometry() == before[i], qPrintable(all[i]->objectName()));
+}
+
+void TestStart::hiddenMenus()
+{
+    auto *f = open();
+    const QStringList hidden{"mnuImpostazioni", "mnuIstru", "mnuOperazioni", "mnuVerifica"};
+    const QStringList shown{"mnuSchede", "mnuValutazione", "mnuEsempi", "mnuInfo"};
+    for (const QString &n : hidden)
+        QVERIFY2(!f->findChild<QAction *>(n)->isVisible(), qPrintable(n));
+    for (const QString &n : shown)
+        QVERIFY2(f->findChild<QAction *>(n)->isVisible(), qPrintable(n));
+    QCOMPARE(f->findChild<QAction *>("mnuInfo")->text(), QString("Abaout"));
+    QCOMPARE(f->findChild<QAction *>("mnuEsempi")->text(), QString("Esemplicazione"));
+    QVERIFY(!f->findChild<QAction *>("mnuImpostazioni")->isEnabled());
+}
+
+QTEST_MAIN(TestStart)
+#include "tst_frmInizio.moc"
