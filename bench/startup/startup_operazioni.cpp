@@ -1,0 +1,36 @@
+// The real start screen, built by the real program object with the real services.
+
+#include "PaintProbe.h"
+
+#include "platform/Clock.h"
+#include "platform/QtMessageBox.h"
+#include "platform/QtPrinter.h"
+#include "platform/RandomSource.h"
+#include "platform/TextFiles.h"
+#include "screens/common/Program.h"
+#include "screens/start/frmInizio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTemporaryDir dir;
+    SystemClock systemClock;
+    MersenneRandom random(systemClock);
+    QtMessageBox messages;
+    FolderFiles files(dir.path());
+    QtPrinter printer(messages, dir.path());
+    Program program(Services{systemClock, random, printer, messages, files},
+                    QStringLiteral("operazioni"));
+    PaintProbe probe("operazioni", clock);
+    auto *form = program.load<frmInizio>();
+    probe.watch(form->client());
+    program.show(form, false);
+    return QApplication::exec();
+}
