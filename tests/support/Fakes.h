@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <random>
 
 class FakeClock final : public Clock
 {
@@ -19,7 +20,8 @@ public:
     QString shortDate() override { return date; }
 };
 
-// Returns the fractions it was given, in order; 0 once they run out (and says so).
+// Returns the fractions it was given, in order. Once they run out it says so and goes on with
+// a fixed pseudo-random sequence, so that a rejection loop fed by it still ends.
 class ScriptedRandom final : public RandomSource
 {
 public:
@@ -34,7 +36,7 @@ public:
         ++draws;
         if (fractions.empty()) {
             exhausted = true;
-            return 0.0;
+            return double(fallback_() >> 11) * 0x1.0p-53;
         }
         const double r = fractions.front();
         fractions.pop_front();
@@ -49,6 +51,9 @@ public:
         fractions.push_back(fractionFor(value, k, b));
         return *this;
     }
+
+private:
+    std::mt19937_64 fallback_{42};
 };
 
 class MessageRecorder final : public MessageBox

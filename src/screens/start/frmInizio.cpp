@@ -4,6 +4,8 @@
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/practice/FrmOperativo.h"
+#include "screens/results/FrmValutazione.h"
 #include "screens/start/SettingsLine.h"
 #include "screens/start/frmInizioControls.h"
 
@@ -102,7 +104,8 @@ void frmInizio::buildMenus()
     mnuSchede->setEnabled(false);
     add("mnuIstru", "Istruzioni")->setVisible(false);
     add("mnuOperazioni", "Istruzioni")->setVisible(false);
-    add("mnuValutazione", "Valutazione");
+    connect(add("mnuValutazione", "Valutazione"), &QAction::triggered, this,
+            [this] { this->program.showForm<FrmValutazione>(true); });
     add("mnuEsempi", "Esemplicazione");
     add("mnuInfo", "Abaout");
     add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
@@ -238,7 +241,7 @@ void frmInizio::Option3_MouseDown(int i)
 {
     if (i == 0) {
         scriviLivelli();
-        // The practice screen comes with its own issue; until then "Avanti" only saves.
+        program.showForm<FrmOperativo>();
     } else {
         ChiudiTutto();
     }
