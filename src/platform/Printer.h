@@ -26,4 +26,8 @@ public:
     virtual bool drawPicture(const QImage &image, double xTw, double yTw) = 0;
     // Sends the page; later prints start a new document.
     virtual bool endDoc() = 0;
+    // Drops the page being composed without sending it; later prints start a new document.
+    virtual void abortDoc() {}
+    // Names the next document (the printer queue's job, or the file it is saved to).
+    virtual void setDocumentName(const QString &name) { (void)name; }
 };

@@ -8,7 +8,8 @@
 
 // Records every printer call with its arguments, as one readable line each:
 //   "font Courier", "size 12", "bold 1", "x 1000", "y 2000", "line <text>",
-//   "text <text>", "empty", "picture 100x200 @1000,100", "end".
+//   "text <text>", "empty", "picture 100x200 @1000,100", "end", "abort".
+// The document's name is kept apart, in documentName.
 class PrinterRecorder final : public Printer
 {
 public:
@@ -18,6 +19,7 @@ public:
     std::vector<QImage> pictures;
     // Calls whose text starts with this prefix fail (and are recorded with a leading "!").
     QString failOn;
+    QString documentName;
 
     int fontCount() override { return int(fonts.size()); }
     QString fontName(int i) override { return i >= 0 && i < fonts.size() ? fonts[i] : QString(); }
@@ -45,6 +47,8 @@ public:
                           .arg(yTw));
     }
     bool endDoc() override { return record(QStringLiteral("end")); }
+    void abortDoc() override { record(QStringLiteral("abort")); }
+    void setDocumentName(const QString &name) override { documentName = name; }
 
 private:
     bool record(const QString &call)
