@@ -1,0 +1,150 @@
+#include "screens/results/CertificateCard.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kMetresPerInch = 0.0254;
+// Room left and right of the widest line, and under the last one, in twips.
+constexpr double kSideMarginTw = 240;
+constexpr double kBottomMarginTw = 360;
+
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kCard(0xC0, 0xFF, 0xFF);
+
+QFont fontOf(const CardLine &line)
+{
+    QFont font(line.family);
+    font.setPointSizeF(line.points);
+    font.setBold(line.bold);
+    return font;
+}
+
+} // namespace
+
+int16_t markFor(int16_t correct, int16_t prepared)
+{
+    if (prepared == 0)
+        return 0;
+    return int16_t(std::floor(double(correct) * 10.0 / double(prepared)));
+}
+
+QString gradeFor(int16_t voto)
+{
+    switch (voto) {
+    case 10:
+    case 9:
+        return QStringLiteral("OTTIMO");
+    case 8:
+        return QStringLiteral("DISTINTO");
+    case 7:
+        return QStringLiteral("BUONO");
+    case 6:
+        return QStringLiteral("SUFFICIENTE");
+    case 5:
+        return QStringLiteral("SUFFICIENTE (!)");
+    default:
+        return QStringLiteral("Non classificato");
+    }
+}
+
+bool gradePrintable(const QString &valutazione)
+{
+    return valutazione != QLatin1String("Non classificato");
+}
+
+QString normalName(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+std::vector<CardLine> cardLines(const Stato &s, const QString &date)
+{
+    const QString arial = QStringLiteral("Arial");
+    const CardLine screenFont{{}, QStringLiteral("MS Sans Serif"), 8.25, true, kBlack};
+    const CardLine empty12{{}, arial, 12, false, kBlack};
+    const CardLine empty12Bold{{}, arial, 12, true, kBlack};
+    const CardLine empty20Bold{{}, arial, 20, true, kRed};
+    return {
+        screenFont,
+        screenFont,
+        screenFont,
+        {QStringLiteral("ATTESTATO DI MERITO"), arial, 20, true, kRed},
+        {QStringLiteral("rilasciato a"), arial, 12, false, kBlack},
+        empty12,
+        {s.nomeAlunno, arial, 20, true, kRed},
+        empty20Bold,
+        empty20Bold,
+        {QStringLiteral("per aver eseguito"), arial, 12, false, kBlack},
+        empty12,
+        empty12Bold,
+        empty12Bold,
+        {s.testoObiettivo, arial, 12, true, kBlack},
+        empty12Bold,
+        {s.testoLivello, arial, 12, true, kBlack},
+        empty12Bold,
+        {QStringLiteral("con la valutazione di"), arial, 12, false, kBlack},
+        empty12,
+        {s.valutazione, arial, 14, true, kRed},
+        {{}, arial, 14, true, kRed},
+        {QStringLiteral("con %1 risposte esatte su %2 richieste")
+             .arg(s.esatteValutazione)
+             .arg(s.numOperazioni),
+         arial, 12, false, kBlack},
+        empty12,
+        empty12,
+        {QStringLiteral("Data  ") + date, arial, 12, false, kBlack},
+    };
+}
+
+QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
+                double devicePixelRatio)
+{
+    // Measure on an image of the same resolution as the card.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));
+    probe.setDotsPerMeterX(dotsPerMetre);
+    probe.setDotsPerMeterY(dotsPerMetre);
+    double widest = 0;
+    double height = 0;
+    for (const CardLine &line : lines) {
+        const QFontMetricsF metrics(fontOf(line), &probe);
+        widest = std::max(widest, metrics.horizontalAdvance(line.text));
+        height += metrics.lineSpacing();
+    }
+    const double perTwip = dpi / kTwipsPerInch;
+    const QSize size(
+        int(std::ceil(std::max(minimum.width(), widest + 2 * kSideMarginTw * perTwip))),
+        int(std::ceil(std::max(minimum.height(), height + kBottomMarginTw * perTwip))));
+
+    QImage card(int(std::ceil(size.width() * devicePixelRatio)),
+                int(std::ceil(size.height() * devicePixelRatio)), QImage::Format_RGB32);
+    card.setDevicePixelRatio(devicePixelRatio);
+    card.setDotsPerMeterX(dotsPerMetre);
+    card.setDotsPerMeterY(dotsPerMetre);
+    card.fill(kCard);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    double y = 0;
+    for (const CardLine &line : lines) {
+        const QFont font = fontOf(line);
+        const QFontMetricsF metrics(font, &card);
+        if (!line.text.isEmpty()) {
+            painter.setFont(font);
+            painter.setPen(line.color);
+            const double x = (size.width() - metrics.horizontalAdvance(line.text)) / 2;
+            painter.drawText(QPointF(x, y + metrics.ascent()), line.text);
+        }
+        y += metrics.lineSpacing();
+    }
+    return card;
+}

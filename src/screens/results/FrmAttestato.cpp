@@ -1,0 +1,163 @@
+#include "screens/results/FrmAttestato.h"
+
+#include "platform/Clock.h"
+#include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
+#include "screens/results/CertificateCard.h"
+#include "screens/results/PrintMessages.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kWidth = 11940;
+constexpr double kHeight = 8820;
+const QRectF kCardDesign(3825, 525, 3750, 5205);
+// Between the card and the buttons below it.
+constexpr double kGapTw = 120;
+
+constexpr int kPink = 0xFFC0FF;
+constexpr int kButtonText = 0x0000C0;
+constexpr int kButton = 0xFFE0C0;
+
+using R = ControlRow;
+
+const ControlRow kRows[] = {
+    {"Frame4", R::Frame, 2760, 5955, 5184, 2070, "", 8.25, true, -1, kPink, "", "MS Sans Serif"},
+    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, kButtonText,
+     kButton, "Frame4"},
+    {"Option5(1)", R::Option, 96, 732, 5004, 630, "TORNA ALLA FINESTRA PRECEDENTE", 12, true,
+     kButtonText, kButton, "Frame4"},
+    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, kButtonText, kButton,
+     "Frame4"},
+};
+
+// The drawing surface: shows the card's persistent image on the card's colour.
+class CardSurface : public QWidget
+{
+public:
+    CardSurface(const QImage &image, QWidget *parent)
+        : QWidget(parent)
+        , image_(image)
+    {
+        setBackColor(this, 0xC0FFFF);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+
+private:
+    const QImage &image_;
+};
+
+} // namespace
+
+FrmAttestato::FrmAttestato(Program &program)
+    : Form(program, QStringLiteral("FrmAttestato"), QSizeF(kWidth, kHeight))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    client()->setFont(font);
+    setBackColor(client(), kPink);
+
+    Picture1 = new CardSurface(card_, client());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    setDesignTwips(Picture1, kCardDesign);
+    setKeepsOwnGeometry(Picture1);
+    buildControls(kRows);
+    Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
+    for (int k = 0; k < int(Option5.size()); ++k) {
+        Option5[k] = control<PushOptionButton>(QStringLiteral("Option5(%1)").arg(k));
+        connect(Option5[k], &PushOptionButton::pressedByMouse, this,
+                [this, k] { Option5_MouseDown(k); });
+    }
+
+    recordLayout();
+    gradePractice();
+    drawCertificate();
+}
+
+void FrmAttestato::gradePractice()
+{
+    voto_ = markFor(stato.esatteValutazione, stato.numOperazioni);
+    stato.valutazione = gradeFor(voto_);
+    if (!gradePrintable(stato.valutazione)) {
+        Option5[0]->setText(QStringLiteral("ATTESTATO NON STAMPABILE"));
+        Option5[0]->setEnabled(false);
+    }
+}
+
+void FrmAttestato::drawCertificate()
+{
+    stato.nomeAlunno = normalName(stato.nomeAlunno);
+    const QScreen *s = screen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    const double ratio = s ? s->devicePixelRatio() : 1.0;
+    const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
+    card_ = drawCard(cardLines(stato, program.services().clock.shortDate()), minimum, dpi, ratio);
+    placeCard();
+    Picture1->update();
+}
+
+void FrmAttestato::afterResize()
+{
+    placeCard();
+}
+
+void FrmAttestato::placeCard()
+{
+    if (!Picture1 || !Frame4)
+        return;
+    const QSizeF clientSize = client()->size();
+    const QRect box = twips::apply(twips::record(kCardDesign, designClientTwips()), clientSize);
+    const QSize size = card_.deviceIndependentSize().toSize();
+    const int top = box.top();
+    Picture1->setGeometry(box.left() + (box.width() - size.width()) / 2, top, size.width(),
+                          size.height());
+
+    const QRect frame
+        = twips::apply(twips::record(designTwips(Frame4), designClientTwips()), clientSize);
+    const int below = top + size.height() + int(toPixels(kGapTw));
+    const int lowest = int(clientSize.height()) - frame.height();
+    Frame4->move(frame.left(), std::max(frame.top(), std::min(below, lowest)));
+}
+
+void FrmAttestato::Option5_MouseDown(int index)
+{
+    switch (index) {
+    case 0:
+        if (stato.numOperazioni > 9) {
+            printCard();
+        } else {
+            program.services().messages.show(QString::fromUtf8(kTooFewExercises));
+            Option5[0]->setEnabled(false);
+        }
+        break;
+    case 1:
+        program.unload(this);
+        break;
+    case 2:
+        program.ChiudiTutto();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmAttestato::printCard()
+{
+    Printer &printer = program.services().printer;
+    printer.setDocumentName(QStringLiteral("attestato"));
+    if (!printer.printEmptyLine() || !printer.drawPicture(card_, 1000, 100) || !printer.endDoc())
+        abandonPage(program);
+}

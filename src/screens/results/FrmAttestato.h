@@ -1,0 +1,47 @@
+#pragma once
+
+#include "screens/common/Form.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+
+class PushOptionButton;
+class QGroupBox;
+
+// The certificate of merit: grades the practice, draws the card and prints it.
+class FrmAttestato : public Form
+{
+    Q_OBJECT
+public:
+    explicit FrmAttestato(Program &program);
+
+    // Event handlers
+    void Option5_MouseDown(int index);
+
+    // Grades the practice into valutazione and offers printing only for a printable grade.
+    void gradePractice();
+    // Draws the card from the current practice, the name put into its normal form first.
+    void drawCertificate();
+    // Prints the card as drawn.
+    void printCard();
+
+    int16_t voto() const { return voto_; }
+    // The persistent image of the card, as seen and printed.
+    const QImage &card() const { return card_; }
+
+protected:
+    void afterResize() override;
+
+private:
+    // The card keeps its drawn size (fonts do not scale): centre it where the layout
+    // puts the card's box, and keep the buttons below it.
+    void placeCard();
+
+    int16_t voto_ = 0;
+    QImage card_;
+    QWidget *Picture1 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    std::array<PushOptionButton *, 3> Option5{};
+};

@@ -1,0 +1,198 @@
+#include "screens/results/FrmStampaEsercizio.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizioControls.h"
+#include "screens/results/PrintMessages.h"
+#if __has_include("screens/practice/FrmOperativo.h")
+#include "screens/practice/FrmOperativo.h"
+#define HAVE_FRMOPERATIVO 1
+#endif
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLeft = 1000;
+
+// Presses Enter or Return on a command button as a click, like the Space bar.
+class EnterClicks : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                static_cast<QPushButton *>(watched)->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
+    : Form(program, QStringLiteral("FrmStampaEsercizio"),
+           QSizeF(kStampaEsercizioWidth, kStampaEsercizioHeight))
+{
+    setWindowTitle(QStringLiteral("STAMPA DEGLI ESERCIZI ESEGUITI"));
+    QFont font(QStringLiteral("Courier"));
+    font.setPointSizeF(9.75);
+    client()->setFont(font);
+    setBackColor(client(), 0xFFFF80);
+    buildControls(frmStampaEsercizioControls());
+
+    for (int i = 1; i <= kShownLines; ++i)
+        LblOp[i] = control<QLabel>(QStringLiteral("LblOp(%1)").arg(i));
+    for (int k = 0; k < int(Option1.size()); ++k) {
+        Option1[k] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(k));
+        connect(Option1[k], &PushOptionButton::pressedByMouse, this,
+                [this, k] { Option1_MouseDown(k); });
+    }
+    fraNome = control<QGroupBox>(QStringLiteral("fraNome"));
+    txtNome = control<QLineEdit>(QStringLiteral("txtNome"));
+    cmdAvanti = control<QPushButton>(QStringLiteral("cmdAvanti"));
+    cmdAvanti->installEventFilter(new EnterClicks(cmdAvanti));
+    connect(cmdAvanti, &QPushButton::clicked, this, [this] { cmdAvanti_Click(); });
+
+    recordLayout();
+    fillList();
+    Option1[0]->setFocus();
+}
+
+void FrmStampaEsercizio::Form_Unload()
+{
+#ifdef HAVE_FRMOPERATIVO
+    if (auto *f = program.loaded<FrmOperativo>())
+        program.show(f, false);
+#endif
+}
+
+void FrmStampaEsercizio::fillList()
+{
+    // Only 30 labels exist; later exercises are printed but not shown.
+    const int last = std::min<int>(stato.numOperazioni, kShownLines);
+    for (int i = 1; i <= last; ++i)
+        LblOp[i]->setText(stato.registro[i]);
+}
+
+void FrmStampaEsercizio::Option1_MouseDown(int index)
+{
+    switch (index) {
+    case 0:
+        for (int k = 1; k <= 3; ++k)
+            stato.tempiTotali[k].clear();
+        program.unload(this);
+        break;
+    case 1:
+        openNamePanel();
+        break;
+    case 2:
+        if (stato.numOperazioni > 9)
+            printExercises();
+        else
+            program.services().messages.show(QString::fromUtf8(kTooFewExercises));
+        break;
+    case 3:
+        program.showForm<FrmAttestato>();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmStampaEsercizio::openNamePanel()
+{
+    // Centred on the whole screen, as measured by the screen, not by this window.
+    const QSize whole = screen() ? screen()->size() : client()->size();
+    const QSize panel = fraNome->size();
+    fraNome->move((whole.width() - panel.width()) / 2, (whole.height() - panel.height()) / 2);
+    fraNome->show();
+    fraNome->raise();
+    txtNome->setFocus();
+}
+
+void FrmStampaEsercizio::cmdAvanti_Click()
+{
+    fraNome->hide();
+    Option1[2]->setFocus();
+    stato.nomeAlunno = txtNome->text();
+}
+
+void FrmStampaEsercizio::printExercises()
+{
+    Printer &printer = program.services().printer;
+    QString courier;
+    const int count = printer.fontCount();
+    for (int i = 0; i < count; ++i) {
+        const QString name = printer.fontName(i);
+        if (name == QLatin1String("Courier") || name == QLatin1String("Courier New")) {
+            courier = name;
+            break;
+        }
+    }
+    if (courier.isEmpty()) {
+        program.services().messages.show(QString::fromUtf8(kNoCourier));
+        return;
+    }
+    printer.setDocumentName(QStringLiteral("esercizi-eseguiti"));
+    if (!printer.setFontName(courier)) {
+        abandonPage(program);
+        return;
+    }
+
+    // A heading the printer refuses is left out: the list itself still prints.
+    const QString date = program.services().clock.shortDate();
+    if (printer.setCurrentX(kLeft) && printer.setCurrentY(1000) && printer.setFontSize(16)) {
+        if (!stato.nomeAlunno.isEmpty()) {
+            printer.printLine(QStringLiteral("Nome ") + stato.nomeAlunno
+                              + QStringLiteral("    Data di stampa ") + date);
+        } else if (printer.printText(QStringLiteral("Nomeutente '..................."))) {
+            printer.printText(QStringLiteral("    Data di stampa ") + date);
+        }
+    }
+    if (!printBody())
+        abandonPage(program);
+}
+
+bool FrmStampaEsercizio::printBody()
+{
+    Printer &printer = program.services().printer;
+    if (!printer.setFontSize(12) || !printer.setFontBold(true) || !printer.setCurrentY(2000))
+        return false;
+    // The log has no entry past the last index, however far the count went.
+    const int16_t last = std::min<int16_t>(stato.numOperazioni, kUltimoRegistro);
+    int16_t &riga = stato.rigaCorrente;
+    for (riga = 1; riga <= last; ++riga) {
+        if (riga == 1 || riga == 11 || riga == 21) {
+            if (!printer.printEmptyLine() || !printer.setCurrentX(kLeft)
+                || !printer.printLine(QStringLiteral("Esercizio n.%1").arg(riga / 10 + 1)))
+                return false;
+        }
+        if (!printer.setCurrentX(kLeft) || !printer.printLine(stato.registro[riga]))
+            return false;
+    }
+    for (riga = 1; riga <= 3; ++riga) {
+        if (!printer.printEmptyLine() || !printer.setCurrentX(kLeft)
+            || !printer.setCurrentY(13000 + 500 * (riga - 1))
+            || !printer.printLine(QStringLiteral("Eser. n.%1: Tempo tot. ").arg(riga)
+                                  + stato.tempiTotali[riga] + QStringLiteral(" secondi")))
+            return false;
+    }
+    return printer.endDoc();
+}

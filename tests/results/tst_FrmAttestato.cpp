@@ -1,0 +1,286 @@
+#include "ResultsFixture.h"
+#include "support/ScreenFixture.h"
+
+#include "screens/common/PushOptionButton.h"
+#include "screens/results/CertificateCard.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor kCardColour(0xC0, 0xFF, 0xFF);
+
+// Rows and columns of the card that hold anything but its background.
+struct Inked
+{
+    int top = -1;
+    int bottom = -1;
+    int left = -1;
+    int right = -1;
+};
+
+Inked inkOf(const QImage &image)
+{
+    Inked ink;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (rgb.pixelColor(x, y) == kCardColour)
+                continue;
+            if (ink.top < 0)
+                ink.top = y;
+            ink.bottom = y;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+class TestFrmAttestato : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> tp;
+
+    Stato &stato() { return tp->stato(); }
+
+    void practice(int correct, int prepared)
+    {
+        fillLog(stato(), prepared);
+        stato().esatteValutazione = int16_t(correct);
+        stato().risposteEsatte = int16_t(correct);
+    }
+    FrmAttestato *open()
+    {
+        auto *f = tp->program->showForm<FrmAttestato>();
+        if (f && !QTest::qWaitForWindowExposed(f))
+            qWarning("certificate screen not exposed");
+        return f;
+    }
+    static PushOptionButton *button(FrmAttestato *f, int k)
+    {
+        return controlOf<PushOptionButton>(f, QStringLiteral("Option5(%1)").arg(k));
+    }
+
+private slots:
+    void init()
+    {
+        tp = std::make_unique<TestProgram>();
+        stato().testoObiettivo = QStringLiteral("CALCOLO DEL RISULTATO");
+        stato().testoLivello = QStringLiteral("NUMERO MASSIMO da  1 a 30");
+        stato().nomeAlunno = QStringLiteral("Mario");
+    }
+    void cleanup()
+    {
+        tp.reset();
+        flushDeletes();
+    }
+
+    void grades_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("prepared");
+        QTest::addColumn<int>("voto");
+        QTest::addColumn<QString>("valutazione");
+        QTest::newRow("10 of 10") << 10 << 10 << 10 << "OTTIMO";
+        QTest::newRow("19 of 20 rounds down") << 19 << 20 << 9 << "OTTIMO";
+        QTest::newRow("17 of 20") << 17 << 20 << 8 << "DISTINTO";
+        QTest::newRow("14 of 20") << 14 << 20 << 7 << "BUONO";
+        QTest::newRow("13 of 20") << 13 << 20 << 6 << "SUFFICIENTE";
+        QTest::newRow("11 of 20") << 11 << 20 << 5 << "SUFFICIENTE (!)";
+        QTest::newRow("5 of 10") << 5 << 10 << 5 << "SUFFICIENTE (!)";
+        QTest::newRow("9 of 20") << 9 << 20 << 4 << "Non classificato";
+        QTest::newRow("4 of 10") << 4 << 10 << 4 << "Non classificato";
+        QTest::newRow("20 of 21 (exercise on screen counts)") << 20 << 21 << 9 << "OTTIMO";
+        QTest::newRow("0 prepared") << 0 << 0 << 0 << "Non classificato";
+        QTest::newRow("6 of 6") << 6 << 6 << 10 << "OTTIMO";
+    }
+    void grades()
+    {
+        QFETCH(int, correct);
+        QFETCH(int, prepared);
+        QFETCH(int, voto);
+        QFETCH(QString, valutazione);
+        practice(correct, prepared);
+        auto *f = open();
+        QCOMPARE(f->voto(), int16_t(voto));
+        QCOMPARE(stato().valutazione, valutazione);
+        const bool printable = voto >= 5;
+        QCOMPARE(button(f, 0)->text(), printable ? QStringLiteral("STAMPA L'ATTESTATO")
+                                                 : QStringLiteral("ATTESTATO NON STAMPABILE"));
+        QCOMPARE(button(f, 0)->isEnabled(), printable);
+        QCOMPARE(tp->printer.calls, QStringList());
+    }
+
+    void cardLinesOfAPractice()
+    {
+        practice(17, 20);
+        stato().valutazione = gradeFor(markFor(17, 20));
+        QStringList texts;
+        for (const CardLine &line : cardLines(stato(), QStringLiteral("11/12/26"))) {
+            if (!line.text.isEmpty())
+                texts << line.text;
+        }
+        QCOMPARE(texts,
+                 (QStringList{"ATTESTATO DI MERITO", "rilasciato a", "Mario", "per aver eseguito",
+                              "CALCOLO DEL RISULTATO", "NUMERO MASSIMO da  1 a 30",
+                              "con la valutazione di", "DISTINTO",
+                              "con 17 risposte esatte su 20 richieste", "Data  11/12/26"}));
+        stato().numOperazioni = 0;
+        stato().esatteValutazione = 0;
+        QCOMPARE(cardLines(stato(), QString()).at(21).text,
+                 QStringLiteral("con 0 risposte esatte su 0 richieste"));
+    }
+
+    void wholeCardIsSeen_data()
+    {
+        QTest::addColumn<QString>("objective");
+        QTest::newRow("short objective") << "CALCOLO DEL RISULTATO";
+        QTest::newRow("longest objective") << "CALCOLO CASUALE DEL RISULTATO O DEL TERMINE";
+    }
+    void wholeCardIsSeen()
+    {
+        QFETCH(QString, objective);
+        stato().testoObiettivo = objective;
+        practice(17, 20);
+        auto *f = open();
+        const QImage card = f->card();
+        const Inked ink = inkOf(card);
+        const double ratio = card.devicePixelRatio();
+        // Every line is inside the card, the date at the bottom included.
+        QVERIFY(ink.left > 0);
+        QVERIFY(ink.right < card.width() - 1);
+        QVERIFY2(
+            ink.bottom > card.height() - 60 * ratio && ink.bottom < card.height() - 1,
+            qPrintable(QStringLiteral("last ink at %1 of %2").arg(ink.bottom).arg(card.height())));
+        // The design width is the least the card has.
+        QVERIFY(card.width() / ratio >= f->toPixels(3750) - 1);
+
+        // On screen: the whole card, not covered by the buttons, and what is shown is the image.
+        auto *surface = controlOf<QWidget>(f, QStringLiteral("Picture1"));
+        QCOMPARE(surface->size(), card.deviceIndependentSize().toSize());
+        const QRect frame = controlOf<QGroupBox>(f, QStringLiteral("Frame4"))->geometry();
+        QVERIFY(surface->geometry().bottom() < frame.top());
+        QVERIFY(f->client()->rect().contains(surface->geometry()));
+        QVERIFY(f->client()->rect().contains(frame));
+        QCOMPARE(surface->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 card.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void nameTakesItsNormalForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("capitals after the first") << "mARIO"
+                                                  << "Mario";
+        QTest::newRow("two words") << "ANNA MARIA"
+                                   << "Anna maria";
+        QTest::newRow("one letter") << "l"
+                                    << "L";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("accented") << "èLENA"
+                                  << "Èlena";
+    }
+    void nameTakesItsNormalForm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, normal);
+        stato().nomeAlunno = typed;
+        practice(10, 10);
+        open();
+        QCOMPARE(stato().nomeAlunno, normal);
+        QCOMPARE(cardLines(stato(), QString()).at(6).text, normal);
+    }
+
+    void printsTheCardAsDrawn()
+    {
+        practice(17, 20);
+        auto *f = open();
+        PRESS(button(f, 0));
+        const QImage card = f->card();
+        QCOMPARE(tp->printer.calls,
+                 (QStringList{
+                     QStringLiteral("empty"),
+                     QStringLiteral("picture %1x%2 @1000,100").arg(card.width()).arg(card.height()),
+                     QStringLiteral("end")}));
+        QCOMPARE(tp->printer.pictures.front(), card);
+        QVERIFY(tp->messages.shown.isEmpty());
+        QVERIFY(button(f, 0)->isEnabled());
+    }
+
+    void fewerThanTenExercisesAreNotPrinted()
+    {
+        practice(6, 6);
+        auto *f = open();
+        QCOMPARE(stato().valutazione, QStringLiteral("OTTIMO"));
+        PRESS(button(f, 0));
+        QCOMPARE(tp->messages.shown, QStringList{QStringLiteral("Esegui almeno 10 operazioni. ")});
+        QCOMPARE(tp->printer.calls, QStringList());
+        QVERIFY(!button(f, 0)->isEnabled());
+        QCOMPARE(button(f, 0)->text(), QStringLiteral("STAMPA L'ATTESTATO"));
+    }
+
+    void printerFailureIsReported()
+    {
+        practice(17, 20);
+        tp->printer.failOn = QStringLiteral("picture");
+        auto *f = open();
+        PRESS(button(f, 0));
+        QCOMPARE(tp->printer.calls.last(), QStringLiteral("abort"));
+        QVERIFY(!tp->printer.calls.contains(QStringLiteral("end")));
+        QCOMPARE(
+            tp->messages.shown,
+            QStringList{QStringLiteral("Errore della stampante: la pagina non è stata stampata.")});
+        QVERIFY(f->isVisible());
+    }
+
+    void tornaGoesBackToThePrintout()
+    {
+        practice(17, 20);
+        auto *printout = tp->program->showForm<FrmStampaEsercizio>();
+        auto *f = open();
+        PRESS(button(f, 1));
+        QVERIFY(!tp->program->loaded<FrmAttestato>());
+        QCOMPARE(tp->program->loaded<FrmStampaEsercizio>(), printout);
+        QVERIFY(printout->isVisible());
+        QVERIFY(!f->isVisible());
+    }
+
+    void fineSessioneEndsTheProgram()
+    {
+        practice(17, 20);
+        QSignalSpy finished(tp->program.get(), &Program::finished);
+        auto *printout = tp->program->showForm<FrmStampaEsercizio>();
+        auto *f = open();
+        QSignalSpy unloaded(tp->program.get(), &Program::formUnloaded);
+        PRESS(button(f, 2));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(unloaded.count(), 2);
+        QVERIFY(tp->program->loadedForms().empty());
+        QVERIFY(!printout->isVisible());
+        QVERIFY(!f->isVisible());
+        QVERIFY(!tp->program->load<FrmStampaEsercizio>());
+        flushDeletes();
+    }
+
+    void closeBoxUnloads()
+    {
+        practice(17, 20);
+        auto *f = open();
+        f->close();
+        QVERIFY(!tp->program->loaded<FrmAttestato>());
+    }
+};
+
+QTEST_MAIN(TestFrmAttestato)
+#include "tst_FrmAttestato.moc"

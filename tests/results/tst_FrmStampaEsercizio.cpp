@@ -1,0 +1,444 @@
+#include "ResultsFixture.h"
+#include "support/ScreenFixture.h"
+
+#include "screens/common/PushOptionButton.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kTooFew = QStringLiteral("Esegui almeno 10 operazioni. ");
+const QString kNoCourier = QStringLiteral("Devi installare il font Courier o il font Courier New");
+const QString kPrinterFailed
+    = QStringLiteral("Errore della stampante: la pagina non è stata stampata.");
+
+} // namespace
+
+class TestFrmStampaEsercizio : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> tp;
+
+    Stato &stato() { return tp->stato(); }
+    PrinterRecorder &printer() { return tp->printer; }
+
+    FrmStampaEsercizio *open()
+    {
+        auto *f = tp->program->showForm<FrmStampaEsercizio>();
+        if (f && !QTest::qWaitForWindowExposed(f))
+            qWarning("printout screen not exposed");
+        return f;
+    }
+    static PushOptionButton *button(FrmStampaEsercizio *f, int k)
+    {
+        return controlOf<PushOptionButton>(f, QStringLiteral("Option1(%1)").arg(k));
+    }
+    // "x 1000" and the log line, for exercises from..to.
+    QStringList logCalls(int from, int to)
+    {
+        QStringList calls;
+        for (int i = from; i <= to; ++i)
+            calls << QStringLiteral("x 1000") << QStringLiteral("line ") + stato().registro[i];
+        return calls;
+    }
+    static QStringList blockHeading(int n)
+    {
+        return {QStringLiteral("empty"), QStringLiteral("x 1000"),
+                QStringLiteral("line Esercizio n.%1").arg(n)};
+    }
+    static QStringList timeLines(const QString &first)
+    {
+        return {QStringLiteral("empty"),
+                QStringLiteral("x 1000"),
+                QStringLiteral("y 13000"),
+                QStringLiteral("line Eser. n.1: Tempo tot. ") + first + QStringLiteral(" secondi"),
+                QStringLiteral("empty"),
+                QStringLiteral("x 1000"),
+                QStringLiteral("y 13500"),
+                QStringLiteral("line Eser. n.2: Tempo tot.  secondi"),
+                QStringLiteral("empty"),
+                QStringLiteral("x 1000"),
+                QStringLiteral("y 14000"),
+                QStringLiteral("line Eser. n.3: Tempo tot.  secondi"),
+                QStringLiteral("end")};
+    }
+
+private slots:
+    void init()
+    {
+        tp = std::make_unique<TestProgram>();
+        stato().tempiTotali[1] = QStringLiteral(" 84");
+    }
+    void cleanup()
+    {
+        tp.reset();
+        flushDeletes();
+    }
+
+    void printsTheWholePageWithName()
+    {
+        fillLog(stato(), 10);
+        stato().nomeAlunno = QStringLiteral("Mario");
+        auto *f = open();
+        PRESS(button(f, 2));
+
+        QStringList expected{QStringLiteral("font Courier New"),
+                             QStringLiteral("x 1000"),
+                             QStringLiteral("y 1000"),
+                             QStringLiteral("size 16"),
+                             QStringLiteral("line Nome Mario    Data di stampa 11/12/26"),
+                             QStringLiteral("size 12"),
+                             QStringLiteral("bold 1"),
+                             QStringLiteral("y 2000")};
+        expected << blockHeading(1) << logCalls(1, 10) << timeLines(QStringLiteral(" 84"));
+        QCOMPARE(printer().calls, expected);
+        QVERIFY(tp->messages.shown.isEmpty());
+        QCOMPARE(stato().rigaCorrente, int16_t(4));
+        QVERIFY(tp->program->loaded<FrmStampaEsercizio>());
+    }
+
+    void printsThePlaceholderHeadingWithoutName()
+    {
+        fillLog(stato(), 10);
+        auto *f = open();
+        PRESS(button(f, 2));
+
+        const QStringList heading{QStringLiteral("font Courier New"),
+                                  QStringLiteral("x 1000"),
+                                  QStringLiteral("y 1000"),
+                                  QStringLiteral("size 16"),
+                                  QStringLiteral("text Nomeutente '..................."),
+                                  QStringLiteral("text     Data di stampa 11/12/26"),
+                                  QStringLiteral("size 12"),
+                                  QStringLiteral("bold 1"),
+                                  QStringLiteral("y 2000")};
+        QCOMPARE(printer().calls.mid(0, heading.size()), heading);
+    }
+
+    void printsBlocksOfTen()
+    {
+        fillLog(stato(), 25);
+        stato().nomeAlunno = QStringLiteral("Mario");
+        auto *f = open();
+        PRESS(button(f, 2));
+
+        QStringList body;
+        body << blockHeading(1) << logCalls(1, 10) << blockHeading(2) << logCalls(11, 20)
+             << blockHeading(3) << logCalls(21, 25) << timeLines(QStringLiteral(" 84"));
+        QCOMPARE(printer().calls.mid(8), body);
+    }
+
+    void needsTenExercises_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("9 exercises") << 9 << false;
+        QTest::newRow("10 exercises") << 10 << true;
+    }
+    void needsTenExercises()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, prints);
+        fillLog(stato(), count);
+        auto *f = open();
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.isEmpty(), !prints);
+        QCOMPARE(tp->messages.shown, prints ? QStringList() : QStringList{kTooFew});
+    }
+
+    void fontCheck_data()
+    {
+        QTest::addColumn<QStringList>("fonts");
+        QTest::addColumn<QString>("chosen"); // empty: the message and nothing printed
+        QTest::newRow("Courier New listed first")
+            << QStringList{"Arial", "Courier New", "Courier"} << "Courier New";
+        QTest::newRow("Courier listed first")
+            << QStringList{"Courier", "Courier New", "Arial"} << "Courier";
+        QTest::newRow("longer names do not count")
+            << QStringList{"Courier 10 Pitch", "Courier New Baltic", "Courier"} << "Courier";
+        QTest::newRow("letter case counts")
+            << QStringList{"courier", "COURIER NEW", "Arial"} << QString();
+        QTest::newRow("no fixed-pitch font")
+            << QStringList{"Arial", "Times New Roman"} << QString();
+        QTest::newRow("empty list") << QStringList{} << QString();
+    }
+    void fontCheck()
+    {
+        QFETCH(QStringList, fonts);
+        QFETCH(QString, chosen);
+        printer().fonts = fonts;
+        fillLog(stato(), 12);
+        auto *f = open();
+        PRESS(button(f, 2));
+        if (chosen.isEmpty()) {
+            QCOMPARE(tp->messages.shown, QStringList{kNoCourier});
+            QCOMPARE(printer().calls, QStringList());
+        } else {
+            QVERIFY(tp->messages.shown.isEmpty());
+            QCOMPARE(printer().calls.value(0), QStringLiteral("font ") + chosen);
+            QCOMPARE(printer().calls.last(), QStringLiteral("end"));
+        }
+    }
+
+    void failingHeadingIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("failOn");
+        QTest::addColumn<QStringList>("heading");
+        QTest::newRow("with name") << "Mario"
+                                   << "line Nome"
+                                   << QStringList{"x 1000", "y 1000", "size 16",
+                                                  "!line Nome Mario    Data di stampa 11/12/26"};
+        QTest::newRow("placeholder")
+            << ""
+            << "text Nomeutente"
+            << QStringList{"x 1000", "y 1000", "size 16", "!text Nomeutente '..................."};
+        QTest::newRow("size") << "Mario"
+                              << "size 16" << QStringList{"x 1000", "y 1000", "!size 16"};
+    }
+    void failingHeadingIsLeftOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, failOn);
+        QFETCH(QStringList, heading);
+        fillLog(stato(), 10);
+        stato().nomeAlunno = name;
+        printer().failOn = failOn;
+        auto *f = open();
+        PRESS(button(f, 2));
+
+        QStringList expected{QStringLiteral("font Courier New")};
+        expected << heading << QStringLiteral("size 12") << QStringLiteral("bold 1")
+                 << QStringLiteral("y 2000") << blockHeading(1) << logCalls(1, 10)
+                 << timeLines(QStringLiteral(" 84"));
+        QCOMPARE(printer().calls, expected);
+        QVERIFY(tp->messages.shown.isEmpty());
+    }
+
+    void printerFailureAbandonsThePage_data()
+    {
+        QTest::addColumn<QString>("failOn");
+        QTest::newRow("block heading") << "line Esercizio n.1";
+        QTest::newRow("log line") << QString("line " + logLine(7));
+        QTest::newRow("time line") << "line Eser. n.2";
+        QTest::newRow("end of document") << "end";
+    }
+    void printerFailureAbandonsThePage()
+    {
+        QFETCH(QString, failOn);
+        fillLog(stato(), 10);
+        printer().failOn = failOn;
+        auto *f = open();
+        PRESS(button(f, 2));
+
+        const QStringList &calls = printer().calls;
+        QVERIFY(calls.size() >= 2);
+        QVERIFY2(calls.at(calls.size() - 2).startsWith(QStringLiteral("!") + failOn),
+                 qPrintable(calls.at(calls.size() - 2)));
+        QCOMPARE(calls.last(), QStringLiteral("abort"));
+        QVERIFY(!printer().calls.contains(QStringLiteral("end")));
+        QCOMPARE(tp->messages.shown, QStringList{kPrinterFailed});
+        QVERIFY(tp->program->loaded<FrmStampaEsercizio>() == f);
+        QVERIFY(f->isVisible());
+
+        // The next try prints a whole page.
+        printer().failOn.clear();
+        printer().calls.clear();
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.last(), QStringLiteral("end"));
+        QCOMPARE(printer().calls.count(QStringLiteral("line Esercizio n.1")), 1);
+    }
+
+    void listShowsTheLog_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("5 exercises") << 5;
+        QTest::newRow("30 exercises") << 30;
+        QTest::newRow("35 exercises") << 35;
+    }
+    void listShowsTheLog()
+    {
+        QFETCH(int, count);
+        fillLog(stato(), count);
+        auto *f = open();
+        for (int i = 1; i <= 30; ++i) {
+            const auto *label = controlOf<QLabel>(f, QStringLiteral("LblOp(%1)").arg(i));
+            QCOMPARE(label->text(), i <= count ? logLine(i) : QString());
+        }
+        QVERIFY(!f->findChild<QLabel *>(QStringLiteral("LblOp(31)")));
+
+        // The printout lists every exercise, shown or not.
+        PRESS(button(f, 2));
+        if (count >= 10) {
+            for (int i = 1; i <= count; ++i)
+                QVERIFY(printer().calls.contains(QStringLiteral("line ") + logLine(i)));
+        }
+    }
+
+    void countPastTheLogPrintsTheWholeLog()
+    {
+        // Resizes during a practice can push the count past the log's last entry.
+        fillLog(stato(), kUltimoRegistro);
+        stato().numOperazioni = kUltimoRegistro + 5;
+        auto *f = open();
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.last(), QStringLiteral("end"));
+        QVERIFY(printer().calls.contains(QStringLiteral("line ") + logLine(kUltimoRegistro)));
+        QCOMPARE(stato().rigaCorrente, int16_t(4));
+    }
+
+    void esciEmptiesTheTimes()
+    {
+        fillLog(stato(), 10);
+        stato().tempiTotali[2] = QStringLiteral(" 7");
+        stato().tempiTotali[0] = QStringLiteral("kept");
+        auto *f = open();
+        PRESS(button(f, 0));
+        QVERIFY(!tp->program->loaded<FrmStampaEsercizio>());
+        QCOMPARE(stato().tempiTotali[0], QStringLiteral("kept"));
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(stato().tempiTotali[k].isEmpty());
+        flushDeletes();
+
+        // Reopened before another answer: no time on any line.
+        f = open();
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.mid(printer().calls.size() - 13), timeLines(QString()));
+    }
+
+    void buttonsActOnTheMouseOnly()
+    {
+        fillLog(stato(), 5);
+        auto *f = open();
+        QCOMPARE(f->focusWidget(), button(f, 0));
+        auto *stampa = button(f, 2);
+        stampa->setFocus();
+        QTest::keyClick(stampa, Qt::Key_Space);
+        QTest::keyClick(stampa, Qt::Key_Return);
+        QTest::keyClick(stampa, Qt::Key_Enter);
+        QVERIFY(tp->messages.shown.isEmpty());
+        // Any mouse button acts.
+        QTest::mousePress(stampa, Qt::RightButton, Qt::NoModifier, stampa->rect().center());
+        QCOMPARE(tp->messages.shown, QStringList{kTooFew});
+    }
+
+    void attestatoOpensTheCertificateBesideThisScreen()
+    {
+        fillLog(stato(), 10);
+        stato().esatteValutazione = 10;
+        auto *f = open();
+        PRESS(button(f, 3));
+        auto *certificate = tp->program->loaded<FrmAttestato>();
+        QVERIFY(certificate);
+        QVERIFY(certificate->isVisible());
+        QCOMPARE(certificate->windowModality(), Qt::NonModal);
+        QVERIFY(tp->program->loaded<FrmStampaEsercizio>() == f);
+        // Opening it again only brings it forward.
+        pressOn(button(f, 3));
+        QCOMPARE(tp->program->loaded<FrmAttestato>(), certificate);
+        QCOMPARE(tp->program->loadedForms().size(), size_t(2));
+    }
+
+    void printoutShowsTheNormalisedName()
+    {
+        fillLog(stato(), 10);
+        stato().nomeAlunno = QStringLiteral("mARIO");
+        auto *f = open();
+        PRESS(button(f, 3));
+        f->raise();
+        pressOn(button(f, 2));
+        QCOMPARE(printer().calls.value(4),
+                 QStringLiteral("line Nome Mario    Data di stampa 11/12/26"));
+    }
+
+    // The name panel
+
+    void namePanelOpensInTheMiddleOfTheScreen()
+    {
+        auto *f = open();
+        auto *panel = controlOf<QGroupBox>(f, QStringLiteral("fraNome"));
+        QVERIFY(!panel->isVisible());
+        PRESS(button(f, 1));
+        QVERIFY(panel->isVisible());
+        const QSize screen = f->screen()->size();
+        QCOMPARE(panel->pos(), QPoint((screen.width() - panel->width()) / 2,
+                                      (screen.height() - panel->height()) / 2));
+        auto *txtNome = controlOf<QLineEdit>(f, QStringLiteral("txtNome"));
+        QCOMPARE(f->focusWidget(), txtNome);
+        QVERIFY(reachable(txtNome));
+        QVERIFY(reachable(controlOf<QPushButton>(f, QStringLiteral("cmdAvanti"))));
+    }
+
+    void nameStopsAtFifteenCharacters()
+    {
+        auto *f = open();
+        PRESS(button(f, 1));
+        auto *txtNome = controlOf<QLineEdit>(f, QStringLiteral("txtNome"));
+        QTest::keyClicks(txtNome, QStringLiteral("Massimiliano Bertoldi"));
+        QCOMPARE(txtNome->text(), QStringLiteral("Massimiliano Be"));
+    }
+
+    void avantiTakesTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Space") << "space";
+    }
+    void avantiTakesTheNameAsTyped()
+    {
+        QFETCH(QString, how);
+        stato().nomeAlunno = QStringLiteral("Luca");
+        auto *f = open();
+        PRESS(button(f, 1));
+        auto *txtNome = controlOf<QLineEdit>(f, QStringLiteral("txtNome"));
+        QTest::keyClicks(txtNome, QStringLiteral(" aNNA "));
+        auto *avanti = controlOf<QPushButton>(f, QStringLiteral("cmdAvanti"));
+        if (how == QLatin1String("mouse")) {
+            clickOn(avanti);
+        } else {
+            avanti->setFocus();
+            QTest::keyClick(avanti, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+        }
+        QCOMPARE(stato().nomeAlunno, QStringLiteral(" aNNA "));
+        QVERIFY(!controlOf<QGroupBox>(f, QStringLiteral("fraNome"))->isVisible());
+        QCOMPARE(f->focusWidget(), button(f, 2));
+    }
+
+    void emptyNameGivesThePlaceholder()
+    {
+        fillLog(stato(), 10);
+        stato().nomeAlunno = QStringLiteral("Luca");
+        auto *f = open();
+        PRESS(button(f, 1));
+        clickOn(controlOf<QPushButton>(f, QStringLiteral("cmdAvanti")));
+        QVERIFY(stato().nomeAlunno.isEmpty());
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.value(4), QStringLiteral("text Nomeutente '..................."));
+    }
+
+    void panelKeepsTheTextTypedLast()
+    {
+        auto *f = open();
+        PRESS(button(f, 1));
+        auto *txtNome = controlOf<QLineEdit>(f, QStringLiteral("txtNome"));
+        QTest::keyClicks(txtNome, QStringLiteral("Anna"));
+        clickOn(controlOf<QPushButton>(f, QStringLiteral("cmdAvanti")));
+        PRESS(button(f, 1));
+        QCOMPARE(txtNome->text(), QStringLiteral("Anna"));
+    }
+};
+
+QTEST_MAIN(TestFrmStampaEsercizio)
+#include "tst_FrmStampaEsercizio.moc"
