@@ -1,0 +1,90 @@
+// Printed pages into a PDF through the Qt printer: the list of 30 exercises and the
+// certificate, and the drawing of the certificate card alone.
+#include "results/ResultsFixture.h"
+#include "support/Fakes.h"
+
+#include "platform/QtPrinter.h"
+#include "platform/TextFiles.h"
+#include "screens/common/Program.h"
+#include "screens/results/CertificateCard.h"
+#include "screens/results/FrmStampaEsercizio.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct PdfProgram
+{
+    FakeClock clock;
+    ScriptedRandom random;
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    FolderFiles files{dir.path()};
+    QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
+    Program program{Services{clock, random, printer, messages, files},
+                    QStringLiteral("operazioni")};
+
+    PdfProgram()
+    {
+        Stato &s = program.stato();
+        fillLog(s, 30);
+        s.esatteValutazione = 26;
+        s.nomeAlunno = QStringLiteral("Mario");
+        s.tempiTotali[1] = QStringLiteral(" 312");
+        s.testoObiettivo = QStringLiteral("CALCOLO CASUALE DEL RISULTATO O DEL TERMINE");
+        s.testoLivello = QStringLiteral("NUMERO MASSIMO da  1 a 30");
+        s.valutazione = QStringLiteral("DISTINTO");
+    }
+};
+
+void BM_ExerciseListPage(benchmark::State &state)
+{
+    PdfProgram p;
+    auto *screen = p.program.load<FrmStampaEsercizio>();
+    for (auto _ : state)
+        screen->printExercises();
+    if (!p.messages.shown.isEmpty())
+        state.SkipWithError("the printer reported a message");
+}
+BENCHMARK(BM_ExerciseListPage)->Unit(benchmark::kMillisecond);
+
+void BM_CertificatePage(benchmark::State &state)
+{
+    PdfProgram p;
+    const QImage card = drawCard(cardLines(p.program.stato(), QStringLiteral("11/12/26")),
+                                 QSizeF(250, 347), 96, 1);
+    for (auto _ : state) {
+        p.printer.printEmptyLine();
+        p.printer.drawPicture(card, 1000, 100);
+        if (!p.printer.endDoc())
+            state.SkipWithError("the page was not written");
+    }
+}
+BENCHMARK(BM_CertificatePage)->Unit(benchmark::kMillisecond);
+
+void BM_CardDrawing(benchmark::State &state)
+{
+    PdfProgram p;
+    const auto lines = cardLines(p.program.stato(), QStringLiteral("11/12/26"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawCard(lines, QSizeF(250, 347), 96, 1));
+}
+BENCHMARK(BM_CardDrawing)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
