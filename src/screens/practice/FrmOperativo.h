@@ -1,0 +1,160 @@
+#pragma once
+
+#include "generation/ExerciseBuilder.h"
+#include "screens/common/Form.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class LineWidget;
+class PushOptionButton;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+// The practice screen: one exercise at a time, the two keypads, the help, intervention
+// and end panels, the statistics panel and the log of the practice.
+class FrmOperativo : public Form
+{
+    Q_OBJECT
+public:
+    explicit FrmOperativo(Program &program);
+
+    void Form_Unload() override;
+
+    // Life of a practice
+    void AzzeraSessione();
+    void NuovaEsercitazione();
+    void NuovoEsercizio();
+    void ControllaFine();
+    void CalcolaTempi();
+    void PosizionaPannelli();
+    void DisattivaPannelli();
+    void NascondiLinee();
+
+    // The exercise on screen
+    void ProponiEsercizio();
+    void PosizionaRisposta(int k);
+    void PosizionaLinee();
+
+    // Answer entry
+    void PremiTasto(int i);
+    void PremiSegno(int i);
+    void PreparaTastierino();
+    void PreparaTastierinoSegni();
+    void SoloAvanti();
+    void SoloAvantiSegni();
+
+    // Verification, help and intervention
+    void VerificaRisposta();
+    void NoNo();
+    void SiSi();
+    void MostraTastierino();
+
+    // Other event handlers
+    void Option3_MouseDown(int index);
+    void Option4_MouseDown(int index);
+    void LblEsito_Click();
+    void Label7_Click();
+    void mnuVisualizza_Click();
+
+    const QString &statoAudio() const { return statoAudio_; }
+    const QString &segnoEsito() const { return segnoEsito_; }
+    int16_t lunghezzaMassima() const { return lunghezzaMassima_; }
+
+protected:
+    void afterResize() override;
+    void backgroundPressed() override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void findControls();
+    void connectControls();
+    void buildMenus();
+    void buildLines();
+    void startPractice();
+    // Brings a panel or an exercise frame in front of those sharing its place.
+    void bringToFront(QGroupBox *frame);
+    // Puts the exercise line on its places again: answer box, markers' companions, crosses.
+    void placeExerciseLine();
+    // Captions of the answer boxes, with the enabling rules tied to them.
+    void setRisultato1(const QString &text);
+    void setSegno2(const QString &text);
+    // Appends to the current exercise's entry of the log.
+    void appendToLog(const QString &part);
+    void showVisualizza();
+    bool numberExercise() const { return stato.caso >= 1 && stato.caso <= 6; }
+    bool signExercise() const { return stato.caso >= 7 && stato.caso <= 12; }
+
+    ExerciseBuilder builder_;
+    // The exercise on screen, kept to place its line again after a resize.
+    std::optional<ExerciseLine> shown_;
+    bool firstExercisePrepared_ = false;
+
+    int16_t lunghezzaMassima_ = 5;
+    QString statoAudio_;
+    QString segnoEsito_;
+
+    // Headings
+    std::array<QLabel *, 2> Label1{};
+    QLabel *Label2 = nullptr;
+
+    // Number exercise
+    QGroupBox *fraNumero = nullptr;
+    std::array<QLabel *, 3> lblRifer{};
+    QLabel *LblNumero1 = nullptr;
+    QLabel *LblNumero2 = nullptr;
+    QLabel *LblSegno = nullptr;
+    QLabel *LblUguale = nullptr;
+    QLabel *lblRisultato1 = nullptr;
+    QLabel *lblCorrezione = nullptr;
+    QLabel *lblLinee = nullptr;
+    LineWidget *Line3 = nullptr;
+    LineWidget *Line4 = nullptr;
+
+    // Sign exercise
+    QGroupBox *fraSegno = nullptr;
+    std::array<QLabel *, 5> lblRif2{};
+    QLabel *lblNumero4 = nullptr;
+    QLabel *lblNumero6 = nullptr;
+    QLabel *LblNumero8 = nullptr;
+    QLabel *lblUguale2 = nullptr;
+    QLabel *lblSegno2 = nullptr;
+    QLabel *lblCorrezioneS = nullptr;
+    QLabel *lblLineeS = nullptr;
+    LineWidget *Line1 = nullptr;
+    LineWidget *Line2 = nullptr;
+
+    QLabel *LblEsito = nullptr;
+    QLabel *lblRiferimento = nullptr;
+    QLabel *Label7 = nullptr;
+
+    // Statistics
+    QGroupBox *fraElaborazione = nullptr;
+    QLabel *LblOperazione = nullptr;
+    QLabel *lblRisEsatte = nullptr;
+    QLabel *lblRisErrate = nullptr;
+    QLabel *LblTempoParziale = nullptr;
+    QLabel *LblTempoTotale = nullptr;
+
+    // Panels at the reference spot
+    QGroupBox *fraTastierino = nullptr;
+    QGroupBox *fraTastierinoRidotto = nullptr;
+    QGroupBox *fraAiuto = nullptr;
+    QGroupBox *fraIntervento = nullptr;
+    QGroupBox *fraAvviso = nullptr;
+    std::array<PushOptionButton *, 15> Option1{};
+    std::array<PushOptionButton *, 6> Option5{};
+    std::array<PushOptionButton *, 2> Option3{};
+    std::array<PushOptionButton *, 2> Option4{};
+    PushOptionButton *optOK = nullptr;
+
+    // Menus
+    QAction *mnuVisualizza = nullptr;
+    QMenu *mnuStandard = nullptr;
+    QAction *mnuCrea = nullptr;
+    QAction *mnuEsegui = nullptr;
+};

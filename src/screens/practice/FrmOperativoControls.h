@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/common/ControlTable.h"
+
+#include <span>
+
+// Design client area of the practice screen, in twips.
+constexpr double kOperativoWidth = 11925;
+constexpr double kOperativoHeight = 8595;
+
+// Offset of the cross-out rectangle from the left edge of the answer box.
+constexpr double kLineeOffsetTwips = 700;
+
+std::span<const ControlRow> frmOperativoControls();

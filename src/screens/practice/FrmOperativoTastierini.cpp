@@ -1,0 +1,122 @@
+// The two keypads: how presses build the answer, and which buttons can be pressed when.
+
+#include "screens/practice/FrmOperativo.h"
+
+#include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+enum DigitKey { Cancella = 10, Verifica = 11, Avanti = 12, Esco = 13, Mostra = 14 };
+enum SignKey { SegnoVerifica = 3, SegnoAvanti = 4, SegnoEsco = 5 };
+
+} // namespace
+
+void FrmOperativo::setRisultato1(const QString &text)
+{
+    lblRisultato1->setText(text);
+    const bool answered = text != QLatin1String("?");
+    Option1[Cancella]->setEnabled(answered);
+    Option1[Verifica]->setEnabled(answered);
+}
+
+void FrmOperativo::setSegno2(const QString &text)
+{
+    lblSegno2->setText(text);
+    // Going back to "?" leaves "Verifica" as it is: the preparation step disables it.
+    if (text != QLatin1String("?"))
+        Option5[SegnoVerifica]->setEnabled(true);
+}
+
+void FrmOperativo::PremiTasto(int i)
+{
+    if (i >= 0 && i <= 9) {
+        stato.rispostaAlunno += Option1[i]->text();
+        // A fifth digit cuts the answer back to its first three.
+        if (stato.rispostaAlunno.size() >= lunghezzaMassima_)
+            stato.rispostaAlunno.truncate(3);
+        setRisultato1(stato.rispostaAlunno);
+        return;
+    }
+    switch (i) {
+    case Cancella:
+        stato.rispostaAlunno.chop(1);
+        setRisultato1(stato.rispostaAlunno.isEmpty() ? QStringLiteral("?") : stato.rispostaAlunno);
+        break;
+    case Verifica:
+        VerificaRisposta();
+        break;
+    case Avanti:
+        NuovoEsercizio();
+        break;
+    case Esco:
+        // The screen goes: nothing may touch it after this.
+        program.unload(this);
+        break;
+    default: // "Mostra" does nothing
+        break;
+    }
+}
+
+void FrmOperativo::PremiSegno(int i)
+{
+    switch (i) {
+    case 0:
+    case 1:
+    case 2:
+        stato.rispostaAlunno = Option5[i]->text();
+        setSegno2(stato.rispostaAlunno);
+        break;
+    case SegnoVerifica:
+        VerificaRisposta();
+        break;
+    case SegnoAvanti:
+        NuovoEsercizio();
+        break;
+    case SegnoEsco:
+        program.unload(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmOperativo::PreparaTastierino()
+{
+    for (int i = 0; i <= 9; ++i)
+        Option1[i]->setEnabled(true);
+    Option1[0]->setFocus();
+    for (int i : {Cancella, Verifica, Avanti, Esco, Mostra})
+        Option1[i]->setEnabled(false);
+}
+
+void FrmOperativo::PreparaTastierinoSegni()
+{
+    fraTastierinoRidotto->setEnabled(true);
+    for (int i = 0; i <= 2; ++i)
+        Option5[i]->setEnabled(true);
+    for (int i : {SegnoVerifica, SegnoAvanti, SegnoEsco})
+        Option5[i]->setEnabled(false);
+    Option5[0]->setFocus();
+}
+
+void FrmOperativo::SoloAvanti()
+{
+    for (int i = 0; i <= Verifica; ++i)
+        Option1[i]->setEnabled(false);
+    Option1[Avanti]->setEnabled(true);
+    Option1[Esco]->setEnabled(true);
+    Option1[Mostra]->setEnabled(false);
+}
+
+void FrmOperativo::SoloAvantiSegni()
+{
+    for (int i : {0, 1, 2, int(SegnoVerifica)})
+        Option5[i]->setEnabled(false);
+    Option5[SegnoAvanti]->setEnabled(true);
+    Option5[SegnoEsco]->setEnabled(true);
+    Option5[SegnoAvanti]->setFocus();
+}

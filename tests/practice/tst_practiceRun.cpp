@@ -1,0 +1,341 @@
+// A whole practice played through the screen: answers, help, intervention, counters, times,
+// panels and every line of the log; then starting again and leaving.
+
+#include "PracticeFixture.h"
+
+#include "screens/results/FrmStampaEsercizio.h"
+#include "screens/start/frmInizio.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace {
+
+enum class Finish {
+    Right,   // the pupil's own answer, after any refused help
+    HelpYes, // the last wrong answer is followed by "Sì"
+    OkMouse, // three refusals, then a press on "OK"
+    OkEnter, // three refusals, then Enter on "OK"
+};
+
+struct Exercise
+{
+    int a;
+    int b;
+    int caso;
+    QStringList wrong; // wrong answers, in order
+    Finish finish;
+    QString right;   // keys of the right answer (Finish::Right)
+    double seconds;  // from the exercise's display to the press that finishes it
+    const char *log; // the whole log line, · for a blank
+    const char *partial;
+    const char *total;
+};
+
+// Additions at level 1 with every pattern; times chosen to cross the 99 and 999 caps.
+// clang-format off
+const std::vector<Exercise> kPractice = {
+    {7, 12, 1, {"18"}, Finish::Right, "19", 5.5,
+     "··7·+··12·=·.·····r.·18*··19··.............·(s.·5)", " 5", " 5"},
+    {5, 3, 2, {}, Finish::Right, "5", 12.2,
+     "··.·+···3·=···8···r.··5··..................·(s.12)", " 12", " 17"},
+    {9, 4, 3, {"5"}, Finish::HelpYes, "", 3.1,
+     "··9·+··.··=··13···r.··5*···4°··.............(s.·3)", " 3", " 20"},
+    {6, 6, 4, {"11", "13", "10"}, Finish::OkMouse, "", 40.9,
+     "··.·=···6·+···6···r.·11*··13*··10*··12°··...(s.40)", " 40", " 60"},
+    {8, 5, 7, {}, Finish::Right, "=", 2.0,
+     "··8·+···5·.··13···r.··=··..................·(s.·2)", " 2", " 62"},
+    {3, 10, 12, {">", "=", ">"}, Finish::OkEnter, "", 120.3,
+     "·12·.··10·+···3···r.··>*···=*···>*···<°··...(s.120)", "99", " 182"},
+    {4, 4, 9, {">"}, Finish::Right, "<", 7.4,
+     "··4·+···4·.···9···r.··>*···<··.............·(s.·7)", " 7", " 189"},
+    {10, 11, 5, {}, Finish::Right, "10", 98.6,
+     "·21·=··.··+··11···r.·10··..................·(s.98)", " 98", " 287"},
+    {2, 17, 6, {}, Finish::Right, "2", 99.2,
+     "·19·=··17·+··.····r.··2··..................·(s.99)", "99", " 386"},
+    {20, 10, 8, {}, Finish::Right, ">", 612.5,
+     "·20·+··10·.··29···r.··>··..................·(s.612)", "99", " 998"},
+    {1, 1, 10, {}, Finish::Right, "=", 1.2,
+     "··2·.···1·+···1···r.··=··..................·(s.·1)", " 1", "999"},
+    {15, 15, 11, {}, Finish::Right, ">", 2.3,
+     "·31·.··15·+··15···r.··>··..................·(s.·2)", " 2", "999"},
+    {3, 9, 1, {}, Finish::Right, "12", 3.3,
+     "··3·+···9·=·.·····r.·12··..................·(s.·3)", " 3", "999"},
+    {11, 8, 2, {}, Finish::Right, "12C1", 2.2,
+     "··.·+···8·=··19···r.·11··..................·(s.·2)", " 2", "999"},
+    {13, 6, 3, {}, Finish::Right, "6", 2.2,
+     "·13·+··.··=··19···r.··6··..................·(s.·2)", " 2", "999"},
+    {4, 20, 4, {"42"}, Finish::HelpYes, "", 6.1,
+     "··.·=···4·+··20···r.·42*··24°··.............(s.·6)", " 6", "999"},
+    {12, 5, 7, {}, Finish::Right, "=", 1.1,
+     "·12·+···5·.··17···r.··=··..................·(s.·1)", " 1", "999"},
+    {6, 7, 12, {}, Finish::Right, "<", 1.1,
+     "·12·.···7·+···6···r.··<··..................·(s.·1)", " 1", "999"},
+    {18, 2, 9, {"="}, Finish::HelpYes, "", 2.2,
+     "·18·+···2·.··21···r.··=*···<°··.............(s.·2)", " 2", "999"},
+    {9, 9, 1, {}, Finish::Right, "18", 5.5,
+     "··9·+···9·=·.·····r.·18··..................·(s.·5)", " 5", "999"},
+};
+// clang-format on
+
+QString blanks(const char *dotted)
+{
+    return QString::fromUtf8(dotted).replace(u'·', u' ');
+}
+
+} // namespace
+
+class TestPracticeRun : public QObject, PracticeFixture
+{
+    Q_OBJECT
+
+    // Checks the crosses of the frame in front lie on the diagonals of their rectangle.
+    void checkCrossShown(FrmOperativo *f, bool sign)
+    {
+        const QString box = sign ? QStringLiteral("lblLineeS") : QStringLiteral("lblLinee");
+        const QString down = sign ? QStringLiteral("Line1") : QStringLiteral("Line3");
+        const QString up = sign ? QStringLiteral("Line2") : QStringLiteral("Line4");
+        const QRectF r = controlOf(f, box)->geometry();
+        auto *l1 = controlOf<LineWidget>(f, down);
+        auto *l2 = controlOf<LineWidget>(f, up);
+        QVERIFY(l1->isVisible() && l2->isVisible());
+        QCOMPARE(l1->from(), r.topLeft());
+        QCOMPARE(l1->to(), r.topLeft() + QPointF(r.width(), r.height()));
+        QCOMPARE(l2->from(), QPointF(r.left(), r.top() + r.height()));
+        QCOMPARE(l2->to(), QPointF(r.left() + r.width(), r.top()));
+    }
+
+    void checkCountersShown(FrmOperativo *f, int done, int right, int wrong)
+    {
+        QCOMPARE(caption(f, "LblOperazione"), QString::number(done));
+        QCOMPARE(caption(f, "lblRisEsatte"), right ? QString::number(right) : QString());
+        QCOMPARE(caption(f, "lblRisErrate"), wrong ? QString::number(wrong) : QString());
+    }
+
+    // Plays one exercise of the table; the exercise is already on screen.
+    void play(FrmOperativo *f, const Exercise &e, int index, int &right, int &wrong)
+    {
+        const bool sign = e.caso >= 7;
+        const QString keypad = sign ? "fraTastierinoRidotto" : "fraTastierino";
+        const float shownAt = t->clock.now;
+        QCOMPARE(frontPanel(f)->objectName(), keypad);
+        QVERIFY(frontPanel(f)->isEnabled());
+        QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), QStringLiteral("?"));
+        checkCountersShown(f, index, right, wrong);
+
+        for (int n = 0; n < e.wrong.size(); ++n) {
+            STEP(type(f, e.wrong[n]));
+            STEP(verify(f));
+            ++wrong;
+            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Errato"));
+            QCOMPARE(caption(f, "lblRisErrate"), QString::number(wrong));
+            QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
+            QVERIFY(frontPanel(f)->isEnabled());
+            STEP(checkCrossShown(f, sign));
+            QVERIFY(t->stato().registro[index + 1].endsWith(e.wrong[n] + "* "));
+            const bool last = n == e.wrong.size() - 1;
+            if (last && e.finish == Finish::HelpYes)
+                break;
+            STEP(PRESS(button(f, "Option3(0)"))); // "No"
+            QCOMPARE(caption(f, "LblEsito"), QString());
+            if (last && (e.finish == Finish::OkMouse || e.finish == Finish::OkEnter)) {
+                QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraIntervento"));
+                QVERIFY(frontPanel(f)->isEnabled());
+                QCOMPARE(f->focusWidget(), static_cast<QWidget *>(button(f, "optOK")));
+            } else {
+                QCOMPARE(frontPanel(f)->objectName(), keypad);
+                QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), QStringLiteral("?"));
+                QVERIFY(controlOf(f, sign ? "Line1" : "Line3")->isHidden());
+            }
+        }
+
+        t->clock.now = float(shownAt + e.seconds);
+        switch (e.finish) {
+        case Finish::Right:
+            STEP(type(f, e.right));
+            STEP(verify(f));
+            ++right;
+            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+            break;
+        case Finish::HelpYes:
+            STEP(PRESS(button(f, "Option3(1)"))); // "Sì"
+            break;
+        case Finish::OkMouse:
+            STEP(PRESS(button(f, "optOK")));
+            break;
+        case Finish::OkEnter:
+            QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+            break;
+        }
+        if (e.finish != Finish::Right) {
+            QCOMPARE(caption(f, "LblEsito"), QString());
+            QCOMPARE(caption(f, sign ? "lblCorrezioneS" : "lblCorrezione").trimmed(),
+                     t->stato().rispostaEsatta.trimmed());
+            STEP(checkCrossShown(f, sign)); // the wrong answer stays crossed out
+        }
+        QCOMPARE(t->stato().registro[index + 1], blanks(e.log));
+        QCOMPARE(caption(f, "LblTempoParziale"), QString::fromUtf8(e.partial));
+        QCOMPARE(caption(f, "LblTempoTotale"), QString::fromUtf8(e.total));
+        checkCountersShown(f, index, right, wrong);
+    }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void wholePracticeThenRicomincia()
+    {
+        t->clock.now = 36000.25f;
+        script(kPractice[0].a, kPractice[0].b, kPractice[0].caso);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        int right = 0;
+        int wrong = 0;
+        for (int i = 0; i < int(kPractice.size()); ++i) {
+            const Exercise &e = kPractice[i];
+            STEP(play(f, e, i, right, wrong));
+            const bool sign = e.caso >= 7;
+            if (i + 1 == int(kPractice.size()))
+                break;
+            // Only "Avanti" and "Esco" are left on the keypad.
+            QVERIFY(!reachable(sign ? signKey(f, 0) : digitKey(f, 0)));
+            QVERIFY(!reachable(sign ? signKey(f, 3) : digitKey(f, 11)));
+            QVERIFY(reachable(sign ? signKey(f, 5) : digitKey(f, 13)));
+            const Exercise &next = kPractice[i + 1];
+            script(next.a, next.b, next.caso);
+            t->clock.now += 0.75f;
+            STEP(avanti(f));
+        }
+
+        // The end panel replaces the keypad; no further exercise can be asked for.
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
+        QVERIFY(frontPanel(f)->isEnabled());
+        QVERIFY(reachable(button(f, "Option4(0)")));
+        QVERIFY(reachable(button(f, "Option4(1)")));
+        QVERIFY(!reachable(digitKey(f, 12)));
+        QVERIFY(!controlOf(f, "fraTastierino")->isEnabled());
+        const Stato &s = t->stato();
+        QCOMPARE(s.numOperazioni, int16_t(20));
+        QCOMPARE(s.risposteEsatte, int16_t(15));
+        QCOMPARE(s.esatteValutazione, int16_t(15));
+        QCOMPARE(s.risposteErrate, int16_t(11));
+        QCOMPARE(s.tempiTotali[1], QStringLiteral(" 1023"));
+        QVERIFY(s.registro[21].isEmpty());
+        QVERIFY(!t->random.exhausted);
+
+        // "Ricomincia": the exercises done are lost and everything starts from zero.
+        script(7, 12, 1);
+        t->clock.now = 50000.0f;
+        STEP(PRESS(button(f, "Option4(1)")));
+        QCOMPARE(s.numOperazioni, int16_t(1));
+        QCOMPARE(s.operazioniEseguite, int16_t(1));
+        QCOMPARE(s.risposteEsatte, int16_t(0));
+        QCOMPARE(s.esatteValutazione, int16_t(0));
+        QCOMPARE(s.risposteErrate, int16_t(0));
+        QCOMPARE(s.secondiTotali, 0);
+        QCOMPARE(s.numeroEsercitazione, int16_t(1));
+        QCOMPARE(s.tempiTotali[1], QString());
+        QCOMPARE(s.registro[1], blanks("··7·+··12·=·.·····r."));
+        for (int k = 2; k <= 20; ++k)
+            QVERIFY2(s.registro[k].isEmpty(), qPrintable(QString::number(k)));
+        checkCountersShown(f, 0, 0, 0);
+        QCOMPARE(caption(f, "LblTempoParziale"), QString());
+        QCOMPARE(caption(f, "LblTempoTotale"), QString());
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierino"));
+        QVERIFY(frontPanel(f)->isEnabled());
+        t->clock.now = 50004.0f;
+        STEP(type(f, "19"));
+        STEP(verify(f));
+        QCOMPARE(s.registro[1], blanks("··7·+··12·=·.·····r.·19··..................·(s.·4)"));
+        QCOMPARE(caption(f, "LblTempoTotale"), QStringLiteral(" 4"));
+    }
+
+    void leavingAndComingBackStartsFromZero_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Esco") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leavingAndComingBackStartsFromZero()
+    {
+        QFETCH(bool, closeBox);
+        auto *start = t->program->showForm<frmInizio>();
+        label(start, "Label1")->setText("Obiettivo: CALCOLO DEL SEGNO");
+        label(start, "Label3")->setText("Livello: NUMERO MASSIMO da  1 a 30");
+        start->hide();
+        t->stato().tipoOperazioni = 1; // the start screen sets its own operation set
+
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QCOMPARE(caption(f, "Label1(0)"), QStringLiteral("   Obiettivo: CALCOLO DEL SEGNO"));
+        QCOMPARE(caption(f, "Label2"), QStringLiteral("   Livello: NUMERO MASSIMO da  1 a 30"));
+        for (int i = 0; i < 3; ++i) {
+            STEP(type(f, "19"));
+            STEP(verify(f));
+            script(7, 12, 1);
+            STEP(avanti(f));
+        }
+        // While answering there is no way out on the keypad.
+        QVERIFY(!reachable(digitKey(f, 13)));
+        STEP(type(f, "19"));
+        STEP(verify(f));
+        QCOMPARE(t->stato().risposteEsatte, int16_t(4));
+        if (closeBox)
+            QVERIFY(f->close());
+        else
+            STEP(esco(f));
+        QVERIFY(!t->program->loaded<FrmOperativo>());
+        QVERIFY(start->isVisible());
+        flushDeletes();
+
+        script(9, 9, 1);
+        f = open();
+        QVERIFY(f);
+        const Stato &s = t->stato();
+        QCOMPARE(s.numOperazioni, int16_t(1));
+        QCOMPARE(s.risposteEsatte, int16_t(0));
+        QCOMPARE(s.esatteValutazione, int16_t(0));
+        QCOMPARE(s.secondiTotali, 0);
+        QCOMPARE(s.registro[1], blanks("··9·+···9·=·.·····r."));
+        QVERIFY(s.registro[2].isEmpty() && s.registro[4].isEmpty());
+        checkCountersShown(f, 0, 0, 0);
+        QCOMPARE(caption(f, "Label1(1)"), QStringLiteral("   OPERAZIONE:    operazioni"));
+    }
+
+    void visualizzaOpensThePrintout_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("end panel") << false;
+        QTest::newRow("menu") << true;
+    }
+    void visualizzaOpensThePrintout()
+    {
+        QFETCH(bool, fromMenu);
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        for (int i = 1; i < 20; ++i) {
+            STEP(type(f, "19"));
+            STEP(verify(f));
+            script(7, 12, 1);
+            STEP(avanti(f));
+        }
+        STEP(type(f, "19"));
+        STEP(verify(f));
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
+        if (fromMenu)
+            controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        else
+            STEP(PRESS(button(f, "Option4(0)")));
+        auto *printout = t->program->loaded<FrmStampaEsercizio>();
+        QVERIFY(printout);
+        QVERIFY(printout->isVisible());
+        // The practice stays as it was, its end panel in front.
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
+        QCOMPARE(t->stato().numOperazioni, int16_t(20));
+    }
+};
+
+QTEST_MAIN(TestPracticeRun)
+#include "tst_practiceRun.moc"

@@ -1,0 +1,450 @@
+// The practice screen's parts: the opening, the keypads, where the exercise line goes,
+// resizes, the keyboard, the focus colours and what the screen looks like.
+
+#include "PracticeFixture.h"
+
+#include "screens/common/LineWidget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr QRgb kOrange = 0xFFFFC080;
+constexpr QRgb kLightOrange = 0xFFFFE0C0;
+
+// Where a control is on the window's picture.
+QPoint centreOnWindow(QWidget *w)
+{
+    return w->mapTo(w->window(), w->rect().center());
+}
+
+} // namespace
+
+class TestPracticeScreen : public QObject, PracticeFixture
+{
+    Q_OBJECT
+
+    // Resizes the window so that its client area gets the given size.
+    static void resizeClient(Form *f, QSize client)
+    {
+        f->showNormal();
+        f->resize(client + (f->size() - f->client()->size()));
+        QCoreApplication::processEvents();
+    }
+
+    // Writes the window's picture for a person to look at, when a folder is given.
+    static void keepPicture(const QImage &image, const char *name)
+    {
+        const QString folder = qEnvironmentVariable("OPERAZIONI_PRACTICE_PNG");
+        if (!folder.isEmpty())
+            image.save(QDir(folder).filePath(QStringLiteral("practice-%1.png").arg(name)));
+    }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void opening()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("operazioni"));
+        QCOMPARE(caption(f, "Label1(1)"), QStringLiteral("   OPERAZIONE:    operazioni"));
+        // No start screen loaded: the copied headings are blank.
+        QCOMPARE(caption(f, "Label1(0)"), QStringLiteral("   "));
+        QCOMPARE(caption(f, "Label2"), QStringLiteral("   "));
+        QCOMPARE(caption(f, "LblOperazione"), QStringLiteral("0"));
+        QCOMPARE(caption(f, "lblRisEsatte"), QString());
+        QCOMPARE(caption(f, "lblRisErrate"), QString());
+        QCOMPARE(readLine(f, "fraNumero"), QStringLiteral("7 + 12 = ?"));
+        QCOMPARE(t->stato().oraInizioEsercizio, t->clock.now);
+        QCOMPARE(f->statoAudio(), QStringLiteral("siSuono"));
+        QCOMPARE(f->lunghezzaMassima(), int16_t(5));
+
+        // The statistics panel comes and goes with a click on the background.
+        QWidget *stats = controlOf(f, "fraElaborazione");
+        QVERIFY(stats->isHidden());
+        const QPoint bare(f->client()->width() - 3, f->client()->height() - 3);
+        QVERIFY(f->client()->childAt(bare) == nullptr);
+        QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier, bare);
+        QVERIFY(stats->isVisible());
+        QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier, bare);
+        QVERIFY(stats->isHidden());
+        // A click on a heading is not one on the background; one on the result word shows it.
+        pressOn(label(f, "Label1(1)"));
+        QVERIFY(stats->isHidden());
+        pressOn(label(f, "LblEsito"));
+        QVERIFY(stats->isVisible());
+        pressOn(label(f, "LblEsito"));
+        QVERIFY(stats->isVisible());
+
+        // Menus: the list of the exercises, and the standard exercise kept out of sight.
+        auto *visualizza = controlOf<QAction>(f, "mnuVisualizza");
+        QCOMPARE(visualizza->text(), QStringLiteral("Visualizza operazioni eseguite"));
+        QVERIFY(visualizza->isVisible() && visualizza->isEnabled());
+        auto *standard = controlOf<QMenu>(f, "mnuStandard");
+        QCOMPARE(standard->title(), QStringLiteral("Esercizio standard"));
+        QVERIFY(!standard->menuAction()->isVisible());
+        QCOMPARE(controlOf<QAction>(f, "mnuEsegui")->text(), QStringLiteral("Esegui sercizio"));
+        QVERIFY(controlOf(f, "Label7")->isHidden());
+        QVERIFY(controlOf(f, "Option1(14)")->isHidden());
+    }
+
+    void digitEntry_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *name, const char *keys, const char *shown) {
+            QTest::newRow(name) << QString(keys) << QString(shown);
+        };
+        row("nothing yet", "", "?");
+        row("two digits", "19", "19");
+        row("four digits", "1234", "1234");
+        row("fifth digit cuts to three", "12345", "123");
+        row("cut then one more", "123456", "1236");
+        row("cancella one of two", "19C", "1");
+        row("cancella the only digit", "1C", "?");
+        row("cancella down then type", "12CC7", "7");
+        row("leading zero kept", "07", "07");
+    }
+    void digitEntry()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        STEP(type(f, keys));
+        QCOMPARE(caption(f, "lblRisultato1"), shown);
+        QCOMPARE(t->stato().rispostaAlunno, shown == "?" ? QString() : shown);
+        const bool answered = shown != "?";
+        QCOMPARE(reachable(digitKey(f, 10)), answered); // Cancella
+        QCOMPARE(reachable(digitKey(f, 11)), answered); // Verifica
+        QVERIFY(!reachable(digitKey(f, 12)));           // Avanti
+        QVERIFY(!reachable(digitKey(f, 13)));           // Esco
+        for (int d = 0; d <= 9; ++d)
+            QVERIFY(reachable(digitKey(f, d)));
+    }
+
+    void wrongLeadingZeroIsWrong()
+    {
+        script(7, 2, 1); // 7 + 2 = 9
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        STEP(type(f, "09"));
+        STEP(verify(f));
+        QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Errato"));
+    }
+
+    void signEntry()
+    {
+        script(8, 5, 8); // 8 + 5 ? 12
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QCOMPARE(readLine(f, "fraSegno"), QStringLiteral("8 + 5 ? 12"));
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierinoRidotto"));
+        QVERIFY(!reachable(signKey(f, 3)));
+        QVERIFY(!reachable(signKey(f, 4)) && !reachable(signKey(f, 5)));
+        STEP(type(f, "<"));
+        QVERIFY(reachable(signKey(f, 3)));
+        STEP(type(f, ">"));
+        QCOMPARE(caption(f, "lblSegno2"), QStringLiteral(">"));
+        QCOMPARE(t->stato().rispostaAlunno, QStringLiteral(">"));
+        STEP(verify(f));
+        QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+        for (int i = 0; i <= 3; ++i)
+            QVERIFY(!reachable(signKey(f, i)));
+        QVERIFY(reachable(signKey(f, 4)) && reachable(signKey(f, 5)));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget *>(signKey(f, 4)));
+    }
+
+    // Each pattern puts the answer box and the numbers at their places on the line.
+    void exerciseLine_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("answerMarker"); // marker under the answer box
+        const auto row = [](const char *name, int caso, const char *line, int marker) {
+            QTest::newRow(name) << caso << QString(caso <= 6 ? "fraNumero" : "fraSegno")
+                                << QString(line) << marker;
+        };
+        // 7 + 12 = 19
+        row("1 result", 1, "7 + 12 = ?", 2);
+        row("2 first term", 2, "? + 12 = 19", 0);
+        row("3 second term", 3, "7 + ? = 19", 1);
+        row("4 result on the left", 4, "? = 7 + 12", 0);
+        row("5 first term on the right", 5, "19 = ? + 12", 1);
+        row("6 second term on the right", 6, "19 = 12 + ?", 2);
+        row("7 operation left, equal", 7, "7 + 12 ? 19", 3);
+        row("8 operation left, less one", 8, "7 + 12 ? 18", 3);
+        row("9 operation left, one more", 9, "7 + 12 ? 20", 3);
+        row("10 number left, equal", 10, "19 ? 7 + 12", 1);
+        row("11 number left, one more", 11, "20 ? 7 + 12", 1);
+        row("12 number left, less one", 12, "18 ? 12 + 7", 1);
+    }
+    void exerciseLine()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, frame);
+        QFETCH(QString, line);
+        QFETCH(int, answerMarker);
+        script(7, 12, caso);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QCOMPARE(frontPanel(f)->objectName(),
+                 QString(caso <= 6 ? "fraTastierino" : "fraTastierinoRidotto"));
+        // The frame of the exercise is the one in front.
+        QWidget *client = f->client();
+        QWidget *hit = client->childAt(controlOf(f, "fraNumero")->geometry().center());
+        while (hit && hit->parentWidget() != client)
+            hit = hit->parentWidget();
+        QCOMPARE(hit->objectName(), frame);
+        QCOMPARE(readLine(f, frame), line);
+
+        const bool sign = caso >= 7;
+        QWidget *box = controlOf(f, sign ? "lblSegno2" : "lblRisultato1");
+        const QString marker
+            = sign ? QStringLiteral("lblRif2(%1)") : QStringLiteral("lblRifer(%1)");
+        QCOMPARE(box->x(), controlOf(f, marker.arg(answerMarker))->x());
+        QCOMPARE(controlOf(f, sign ? "lblCorrezioneS" : "lblCorrezione")->x(), box->x());
+        const int offset = sign ? 0 : qRound(700 / f->twipsPerPixel());
+        QCOMPARE(controlOf(f, sign ? "lblLineeS" : "lblLinee")->x(), box->x() + offset);
+    }
+
+    // A resize re-lays the screen and keeps the exercise, its answer and its panel.
+    void resizeKeepsTheExercise_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("keys"); // typed before the resizes
+        QTest::addColumn<QString>("panel");
+        const auto row = [](const char *name, int caso, const char *state, const char *keys,
+                            const char *panel) {
+            QTest::newRow(name) << caso << QString(state) << QString(keys) << QString(panel);
+        };
+        // 7 + 12 = 19
+        row("typing a number", 3, "typing", "12", "fraTastierino");
+        row("choosing a sign", 10, "typing", "=", "fraTastierinoRidotto");
+        row("help question", 6, "wrong", "11", "fraAiuto");
+        row("sign help question", 12, "wrong", ">", "fraAiuto");
+        row("answer shown", 2, "shown", "11", "fraTastierino");
+        row("end of practice", 1, "end", "19", "fraAvviso");
+    }
+    void resizeKeepsTheExercise()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, state);
+        QFETCH(QString, keys);
+        QFETCH(QString, panel);
+        const bool sign = caso >= 7;
+        const QString frame = sign ? "fraSegno" : "fraNumero";
+        script(7, 12, caso);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        if (state == "end") {
+            for (int i = 1; i < 20; ++i) {
+                STEP(type(f, keys));
+                STEP(verify(f));
+                script(7, 12, caso);
+                STEP(avanti(f));
+            }
+            STEP(type(f, keys));
+            STEP(verify(f));
+        } else if (state == "typing") {
+            STEP(type(f, keys));
+        } else {
+            STEP(type(f, keys));
+            STEP(verify(f));
+            if (state == "shown")
+                STEP(PRESS(button(f, "Option3(1)")));
+        }
+        const Stato before = t->stato();
+        const QString lineBefore = readLine(f, frame);
+        const QString answerBefore = caption(f, sign ? "lblSegno2" : "lblRisultato1");
+        const int draws = t->random.draws;
+        QCOMPARE(frontPanel(f)->objectName(), panel);
+
+        const QSize sizes[] = {{600, 420}, {1200, 900}, {300, 200}, {795, 573}};
+        for (const QSize &size : sizes) {
+            resizeClient(f, size);
+            QCOMPARE(f->client()->size(), size);
+            QCOMPARE(t->random.draws, draws);
+            QCOMPARE(t->stato().numOperazioni, before.numOperazioni);
+            QCOMPARE(t->stato().operazioniEseguite, before.operazioniEseguite);
+            QVERIFY(t->stato().registro == before.registro);
+            QCOMPARE(t->stato().rispostaAlunno, before.rispostaAlunno);
+            QCOMPARE(t->stato().oraInizioEsercizio, before.oraInizioEsercizio);
+            QCOMPARE(readLine(f, frame), lineBefore);
+            QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), answerBefore);
+            QCOMPARE(frontPanel(f)->objectName(), panel);
+            QVERIFY(frontPanel(f)->isEnabled());
+            // The answer box and its companions follow the scaled markers.
+            QWidget *box = controlOf(f, sign ? "lblSegno2" : "lblRisultato1");
+            QWidget *crossBox = controlOf(f, sign ? "lblLineeS" : "lblLinee");
+            QCOMPARE(controlOf(f, sign ? "lblCorrezioneS" : "lblCorrezione")->x(), box->x());
+            auto *cross = controlOf<LineWidget>(f, sign ? "Line1" : "Line3");
+            QCOMPARE(cross->from(), QPointF(crossBox->geometry().topLeft()));
+            QCOMPARE(cross->isVisible(), state == "wrong" || state == "shown");
+            // Panels stay at the reference spot.
+            QCOMPARE(controlOf(f, panel)->pos(), controlOf(f, "lblRiferimento")->pos());
+        }
+        // The practice goes on from where it was.
+        if (state == "typing") {
+            STEP(verify(f));
+            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+        }
+        f->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(t->stato().numOperazioni, before.numOperazioni);
+        QCOMPARE(t->random.draws, draws);
+    }
+
+    // Keys never enter an answer nor press a keypad button; only Enter on "OK" acts.
+    void keyboard()
+    {
+        script(6, 6, 1); // 6 + 6 = 12
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("?"));
+        QVERIFY(t->stato().rispostaAlunno.isEmpty());
+
+        STEP(type(f, "11"));
+        digitKey(f, 11)->setFocus();
+        QTest::keyClick(digitKey(f, 11), Qt::Key_Return);
+        QTest::keyClick(digitKey(f, 11), Qt::Key_Space);
+        QCOMPARE(caption(f, "LblEsito"), QString()); // not judged
+
+        for (int n = 0; n < 3; ++n) {
+            STEP(verify(f));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button(f, "Option3(0)")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // not a "No"
+            QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
+            STEP(PRESS(button(f, "Option3(0)")));
+            if (n < 2)
+                STEP(type(f, "11"));
+        }
+        PushOptionButton *ok = button(f, "optOK");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
+        keepPicture(f->grab().toImage(), "intervention");
+        const QString logBefore = t->stato().registro[1];
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_1, Qt::Key_Space, Qt::Key_Escape})
+            QTest::keyClick(ok, key);
+        QCOMPARE(t->stato().registro[1], logBefore);
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraIntervento"));
+        QTest::keyClick(ok, Qt::Key_Enter);
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierino"));
+        QCOMPARE(caption(f, "lblCorrezione"), QStringLiteral("12"));
+        QVERIFY(t->stato().registro[1].contains(QStringLiteral(" 12°  ")));
+        QVERIFY(reachable(digitKey(f, 12)) && reachable(digitKey(f, 13)));
+        QVERIFY(!reachable(digitKey(f, 0)) && !reachable(digitKey(f, 11)));
+    }
+
+    // The focused button is orange, the others light orange; a release leaves a button orange.
+    void focusColours()
+    {
+        script(6, 6, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(digitKey(f, 0)->backgroundColor().rgb(), kOrange);
+        QCOMPARE(digitKey(f, 1)->backgroundColor().rgb(), kLightOrange);
+        QCOMPARE(digitKey(f, 1)->textColor().rgb(), 0xFFFF0000);
+        QTest::mouseClick(digitKey(f, 1), Qt::LeftButton);
+        QCOMPARE(digitKey(f, 1)->backgroundColor().rgb(), kOrange);
+        STEP(verify(f));
+        QCOMPARE(button(f, "Option3(0)")->backgroundColor().rgb(), kOrange);
+        QCOMPARE(button(f, "Option3(1)")->backgroundColor().rgb(), kLightOrange);
+        STEP(PRESS(button(f, "Option3(0)")));
+        QCOMPARE(digitKey(f, 0)->backgroundColor().rgb(), kOrange);
+    }
+
+    // The clock starts again from 0 at midnight: an answer given after it keeps its true time.
+    void answerAcrossMidnight()
+    {
+        t->clock.now = 86398.5f;
+        script(6, 6, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        t->clock.now = 4.0f;
+        STEP(type(f, "12"));
+        STEP(verify(f));
+        QCOMPARE(caption(f, "LblTempoParziale"), QStringLiteral(" 5"));
+        QCOMPARE(caption(f, "LblTempoTotale"), QStringLiteral(" 5"));
+        QVERIFY(t->stato().registro[1].endsWith(QStringLiteral("(s. 5)")));
+    }
+
+    void noExerciseForAnUnknownOperationSet()
+    {
+        t->stato().tipoOperazioni = 0;
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("?"));
+        QCOMPARE(t->stato().numOperazioni, int16_t(1));
+        QCOMPARE(t->random.draws, 0);
+    }
+
+    // Pictures of the four looks of the screen; the crosses and colours are checked on them.
+    void looks()
+    {
+        script(7, 12, 3);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        STEP(type(f, "1"));
+        QImage number = f->grab().toImage();
+        keepPicture(number, "number");
+        QCOMPARE(number.pixel(label(f, "lblRisultato1")->mapTo(f, QPoint(3, 3))), 0xFFFFFFC0);
+        QCOMPARE(number.pixel(label(f, "Label1(1)")->mapTo(f, QPoint(2, 2))), 0xFFFFE0C0);
+
+        STEP(type(f, "C3"));
+        STEP(verify(f));
+        QImage wrong = f->grab().toImage();
+        keepPicture(wrong, "wrong");
+        // The cross is drawn over the answer box: its middle is red.
+        QCOMPARE(wrong.pixel(centreOnWindow(label(f, "lblLinee"))), 0xFFFF0000);
+        PushOptionButton *no = button(f, "Option3(0)");
+        QCOMPARE(wrong.pixel(no->mapTo(f, QPoint(20, no->height() / 2))), kOrange);
+
+        script(8, 5, 11);
+        STEP(PRESS(button(f, "Option3(1)")));
+        QImage shown = f->grab().toImage();
+        keepPicture(shown, "shown");
+        QCOMPARE(caption(f, "lblCorrezione"), QStringLiteral("12"));
+        QCOMPARE(shown.pixel(centreOnWindow(label(f, "lblLinee"))), 0xFFFF0000);
+        STEP(avanti(f));
+        QImage sign = f->grab().toImage();
+        keepPicture(sign, "sign");
+        QCOMPARE(readLine(f, "fraSegno"), QStringLiteral("14 ? 8 + 5"));
+        QVERIFY(controlOf(f, "Line1")->isHidden());
+
+        for (int i = 2; i < 20; ++i) {
+            script(8, 5, 11);
+            STEP(type(f, ">"));
+            STEP(verify(f));
+            STEP(avanti(f));
+        }
+        STEP(type(f, ">"));
+        STEP(verify(f));
+        pressOn(label(f, "LblEsito")); // the statistics with the end panel
+        QImage end = f->grab().toImage();
+        keepPicture(end, "end");
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
+        QVERIFY(controlOf(f, "fraElaborazione")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPracticeScreen)
+#include "tst_practiceScreen.moc"
