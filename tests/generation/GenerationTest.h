@@ -1,0 +1,119 @@
+#pragma once
+
+#include "generation/ExerciseBuilder.h"
+#include "support/Fakes.h"
+
+#include <QObject>
+#include <QtTest>
+
+// The value of a test-data column, inline (QFETCH declares a variable).
+#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+// Expected texts write a middle dot for each blank, so that blanks can be counted.
+inline QString blanks(const QString &text)
+{
+    return QString(text).replace(QChar(0x00B7), u' ');
+}
+
+// Levels as the start screen sets them.
+inline void setLevel(Stato &s, int livello)
+{
+    static const int ranges[5][2] = {{0, 0}, {1, 30}, {30, 60}, {60, 99}, {1, 99}};
+    s.livello = int16_t(livello);
+    if (livello >= 1 && livello <= 4) {
+        s.numMin = int16_t(ranges[livello][0]);
+        s.numMax = int16_t(ranges[livello][1]);
+    }
+}
+
+// A source stuck on one fraction: the worst case for a loop that draws again.
+class StuckRandom final : public RandomSource
+{
+public:
+    double fraction = 0.0;
+    int draws = 0;
+    void reseed() override { }
+    double next() override
+    {
+        ++draws;
+        return fraction;
+    }
+};
+
+// A fresh state and builder over a scripted random source.
+struct ScriptedFixture
+{
+    Stato s;
+    ScriptedRandom random;
+    ExerciseBuilder builder{s, random};
+
+    // Queues the draws that give the operands a and b at this level.
+    void scriptOperands(Operazione operation, int livello, int a, int b);
+    // Queues the draw of caso within casoMin..casoMax.
+    void scriptCaso(int caso) { random.then(caso, s.casoMax - s.casoMin + 1, s.casoMin); }
+    // Builds one exercise of `operation` from a and b at this level, pattern caso.
+    ExerciseLine build(Operazione operation, int livello, int a, int b, int caso);
+};
+
+// Empty when the exercise is consistent: the stored answer solves the line shown, the
+// log reads as the line, and the answer text has the form of its pattern.
+QString exerciseProblem(const Stato &s, const ExerciseLine &line);
+
+class TestGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Log-line pieces and times
+    void textForms_data();
+    void textForms();
+    void threeColumnPad_data();
+    void threeColumnPad();
+    void allineaTreColonneSetsAllFivePads();
+    void dotsTo38_data();
+    void dotsTo38();
+    void calcolaTempi_data();
+    void calcolaTempi();
+    void calcolaTempiDotsAndIndexGuard();
+    void logLine_data();
+    void logLine();
+
+    // Generators with scripted draws
+    void addition_data();
+    void addition();
+    void subtraction_data();
+    void subtraction();
+    void factors_data();
+    void factors();
+    void generatorsLeaveOtherGlobals();
+    void degenerateStatesEnd_data();
+    void degenerateStatesEnd();
+    void fallbackSpansMatchAcceptance();
+
+    // Builders with scripted draws
+    void numberPatterns_data();
+    void numberPatterns();
+    void signPatterns_data();
+    void signPatterns();
+    void additionSignPatternsMoveTheSum();
+    void casoOutsidePatternsFillsNothing_data();
+    void casoOutsidePatternsFillsNothing();
+    void registroIndexStaysInLog_data();
+    void registroIndexStaysInLog();
+    void operationChoice_data();
+    void operationChoice();
+
+    // The real random source
+    void reseedInOneClockTickNeverRepeats();
+    void additionRanges_data();
+    void additionRanges();
+    void subtractionRanges_data();
+    void subtractionRanges();
+    void productPairsAreUniform_data();
+    void productPairsAreUniform();
+    void patternsFollowTheObjective_data();
+    void patternsFollowTheObjective();
+    void operationSetsDrawEachExercise_data();
+    void operationSetsDrawEachExercise();
+    void everyCombinationBuildsConsistentExercises();
+};

@@ -1,0 +1,3 @@
+#include "GenerationTest.h"
+
+QTEST_GUILESS_MAIN(TestGeneration)
