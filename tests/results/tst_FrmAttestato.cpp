@@ -2,9 +2,11 @@
 #include "support/ScreenFixture.h"
 
 #include "screens/common/PushOptionButton.h"
+#include "screens/practice/FrmOperativo.h"
 #include "screens/results/CertificateCard.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
+#include "screens/start/frmInizio.h"
 
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -260,16 +262,22 @@ private slots:
     {
         practice(17, 20);
         QSignalSpy finished(tp->program.get(), &Program::finished);
+        // Every screen of a session; the practice and printout screens show another one as
+        // they close, which must not happen on the way out.
+        auto *start = tp->program->load<frmInizio>();
+        auto *practiceScreen = tp->program->load<FrmOperativo>();
         auto *printout = tp->program->showForm<FrmStampaEsercizio>();
         auto *f = open();
         QSignalSpy unloaded(tp->program.get(), &Program::formUnloaded);
         PRESS(button(f, 2));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(unloaded.count(), 2);
+        QCOMPARE(unloaded.count(), 4);
         QVERIFY(tp->program->loadedForms().empty());
-        QVERIFY(!printout->isVisible());
-        QVERIFY(!f->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{start, practiceScreen, printout, f})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QVERIFY(!tp->program->load<FrmStampaEsercizio>());
+        // The start screen wrote its settings as it closed.
+        QVERIFY(tp->files.readHead(QStringLiteral("operazioni.dat"), 100).has_value());
         flushDeletes();
     }
 

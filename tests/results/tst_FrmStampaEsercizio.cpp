@@ -2,6 +2,7 @@
 #include "support/ScreenFixture.h"
 
 #include "screens/common/PushOptionButton.h"
+#include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 
@@ -315,6 +316,29 @@ private slots:
         f = open();
         PRESS(button(f, 2));
         QCOMPARE(printer().calls.mid(printer().calls.size() - 13), timeLines(QString()));
+    }
+
+    void leavingShowsThePracticeScreen_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("E S C I") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leavingShowsThePracticeScreen()
+    {
+        QFETCH(bool, byCloseBox);
+        // No operation set: the practice screen shows without drawing an exercise.
+        stato().tipoOperazioni = 0;
+        auto *practice = tp->program->load<FrmOperativo>();
+        QVERIFY(practice && !practice->isVisible());
+        auto *f = open();
+        if (byCloseBox)
+            f->close();
+        else
+            PRESS(button(f, 0));
+        QVERIFY(!tp->program->loaded<FrmStampaEsercizio>());
+        QVERIFY(practice->isVisible());
+        QCOMPARE(practice->windowModality(), Qt::NonModal);
     }
 
     void buttonsActOnTheMouseOnly()

@@ -5,13 +5,10 @@
 #include "platform/Printer.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizioControls.h"
 #include "screens/results/PrintMessages.h"
-#if __has_include("screens/practice/FrmOperativo.h")
-#include "screens/practice/FrmOperativo.h"
-#define HAVE_FRMOPERATIVO 1
-#endif
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -77,10 +74,8 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
 
 void FrmStampaEsercizio::Form_Unload()
 {
-#ifdef HAVE_FRMOPERATIVO
     if (auto *f = program.loaded<FrmOperativo>())
         program.show(f, false);
-#endif
 }
 
 void FrmStampaEsercizio::fillList()
