@@ -176,6 +176,7 @@ private slots:
         QVERIFY(f->client()->rect().contains(frame));
         QCOMPARE(surface->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  card.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(surface->accessibleDescription().endsWith(QStringLiteral("\nData  11/12/26")));
     }
 
     void nameTakesItsNormalForm_data()

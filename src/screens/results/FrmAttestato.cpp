@@ -104,7 +104,16 @@ void FrmAttestato::drawCertificate()
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
     const double ratio = s ? s->devicePixelRatio() : 1.0;
     const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
-    card_ = drawCard(cardLines(stato, program.services().clock.shortDate()), minimum, dpi, ratio);
+    const auto lines = cardLines(stato, program.services().clock.shortDate());
+    card_ = drawCard(lines, minimum, dpi, ratio);
+    // The card is a picture: its texts are given to screen readers apart.
+    QStringList texts;
+    for (const CardLine &line : lines) {
+        if (!line.text.isEmpty())
+            texts << line.text;
+    }
+    Picture1->setAccessibleName(texts.value(0));
+    Picture1->setAccessibleDescription(texts.join(QLatin1Char('\n')));
     placeCard();
     Picture1->update();
 }
