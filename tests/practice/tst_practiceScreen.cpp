@@ -63,6 +63,10 @@ private slots:
         QCOMPARE(caption(f, "lblRisErrate"), QString());
         QCOMPARE(readLine(f, "fraNumero"), QStringLiteral("7 + 12 = ?"));
         QCOMPARE(t->stato().oraInizioEsercizio, t->clock.now);
+        // Showing the window maximized resizes it more than once: still one exercise.
+        QCoreApplication::processEvents();
+        QCOMPARE(t->stato().numOperazioni, int16_t(1));
+        QCOMPARE(t->random.draws, 3);
         QCOMPARE(f->statoAudio(), QStringLiteral("siSuono"));
         QCOMPARE(f->lunghezzaMassima(), int16_t(5));
 

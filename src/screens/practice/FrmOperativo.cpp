@@ -45,6 +45,11 @@ FrmOperativo::FrmOperativo(Program &program)
     buildLines();
     buildMenus();
     connectControls();
+    // The boxes read "?" or a bare number: say what they are.
+    lblRisultato1->setAccessibleDescription(QStringLiteral("Casella della risposta"));
+    lblSegno2->setAccessibleDescription(QStringLiteral("Casella del segno"));
+    lblCorrezione->setAccessibleDescription(QStringLiteral("Risposta corretta"));
+    lblCorrezioneS->setAccessibleDescription(QStringLiteral("Segno corretto"));
 
     // Load step
     recordLayout();
