@@ -60,7 +60,7 @@ inline QString readLine(QWidget *f, const QString &frame)
     auto labels = controlOf(f, frame)->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     labels.removeIf([](QLabel *l) {
         return l->isHidden() || l->text().trimmed().isEmpty()
-               || l->objectName().startsWith(QLatin1String("lblCorrezione"));
+            || l->objectName().startsWith(QLatin1String("lblCorrezione"));
     });
     std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
     QStringList words;

@@ -12,7 +12,7 @@
 namespace {
 
 enum class Finish {
-    Right,   // the pupil's own answer, after any refused help
+    Right, // the pupil's own answer, after any refused help
     HelpYes, // the last wrong answer is followed by "Sì"
     OkMouse, // three refusals, then a press on "OK"
     OkEnter, // three refusals, then Enter on "OK"
@@ -25,8 +25,8 @@ struct Exercise
     int caso;
     QStringList wrong; // wrong answers, in order
     Finish finish;
-    QString right;   // keys of the right answer (Finish::Right)
-    double seconds;  // from the exercise's display to the press that finishes it
+    QString right; // keys of the right answer (Finish::Right)
+    double seconds; // from the exercise's display to the press that finishes it
     const char *log; // the whole log line, · for a blank
     const char *partial;
     const char *total;

@@ -129,8 +129,8 @@ private slots:
         const bool answered = shown != "?";
         QCOMPARE(reachable(digitKey(f, 10)), answered); // Cancella
         QCOMPARE(reachable(digitKey(f, 11)), answered); // Verifica
-        QVERIFY(!reachable(digitKey(f, 12)));           // Avanti
-        QVERIFY(!reachable(digitKey(f, 13)));           // Esco
+        QVERIFY(!reachable(digitKey(f, 12))); // Avanti
+        QVERIFY(!reachable(digitKey(f, 13))); // Esco
         for (int d = 0; d <= 9; ++d)
             QVERIFY(reachable(digitKey(f, d)));
     }
