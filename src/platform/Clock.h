@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // Time of day and today's date, as the screens and generators read them.
 class Clock
 {
@@ -18,4 +20,9 @@ class SystemClock final : public Clock
 public:
     float secondsSinceMidnight() override;
     QString shortDate() override;
+
+private:
+    bool offsetValid_ = false;
+    int offsetSeconds_ = 0;
+    std::chrono::system_clock::time_point offsetTakenAt_;
 };

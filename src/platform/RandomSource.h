@@ -27,6 +27,7 @@ private:
     Clock &clock_;
     std::mt19937_64 engine_;
     uint64_t reseeds_ = 0;
+    uint64_t salt_ = 0;
 };
 
 // draw(k, b) = floor(r * k) + b, the mapping every generator uses.

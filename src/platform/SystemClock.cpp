@@ -1,12 +1,26 @@
 #include "platform/Clock.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
-#include <QTime>
+
+#include <chrono>
+#include <cmath>
 
 float SystemClock::secondsSinceMidnight()
 {
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    // Asking the time zone for every reading costs microseconds, and the generators read the
+    // clock before every draw: the local offset is taken again only once a minute.
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    if (!offsetValid_ || now - offsetTakenAt_ > minutes(1) || now < offsetTakenAt_) {
+        offsetSeconds_ = QDateTime::currentDateTime().offsetFromUtc();
+        offsetTakenAt_ = now;
+        offsetValid_ = true;
+    }
+    const double utc = double(duration_cast<microseconds>(now.time_since_epoch()).count()) / 1e6;
+    const double local = std::fmod(utc + offsetSeconds_, 86400.0);
+    return float(local < 0 ? local + 86400.0 : local);
 }
 
 QString SystemClock::shortDate()
