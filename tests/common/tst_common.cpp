@@ -29,6 +29,9 @@ public:
         journal << "load";
     }
     void Form_Unload() override;
+
+protected:
+    void backgroundPressed() override { journal << "background"; }
 };
 
 class OtherForm : public Form
@@ -74,6 +77,7 @@ private slots:
     void closeBoxUnloads();
     void childrenOfFramesScaleWithTheScreen();
     void buttonActsOnPressOnly();
+    void onlyTheBareClientIsBackground();
     void buttonKeysDoNothing_data();
     void buttonKeysDoNothing();
     void buttonColoursFollowFocusAndRelease();
@@ -145,6 +149,21 @@ void TestCommon::buttonActsOnPressOnly()
     QCOMPARE(acted.count(), 2);
     QVERIFY(!b->isChecked());
     QVERIFY(!b->isDown());
+}
+
+void TestCommon::onlyTheBareClientIsBackground()
+{
+    auto *f = t->program->showForm<SampleForm>();
+    auto *frame = controlOf<QGroupBox>(f, "Frame1");
+    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    b->setEnabled(false);
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(frame->width() - 3, 30));
+    QTest::mousePress(controlOf<QLabel>(f, "Label1"), Qt::LeftButton);
+    QVERIFY(!SampleForm::journal.contains("background"));
+    QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, f->client()->height() - 2));
+    QCOMPARE(SampleForm::journal.count("background"), 1);
 }
 
 void TestCommon::buttonKeysDoNothing_data()

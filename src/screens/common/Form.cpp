@@ -84,10 +84,19 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             applyLayout();
             afterResize();
         } else if (event->type() == QEvent::MouseButtonPress) {
-            backgroundPressed();
+            const auto *press = static_cast<QMouseEvent *>(event);
+            clientPressed(client_->childAt(press->position().toPoint()));
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Form::clientPressed(QWidget *control)
+{
+    // Presses that a control let through (a disabled button, a frame) are not presses on the
+    // background.
+    if (!control)
+        backgroundPressed();
 }
 
 void Form::closeEvent(QCloseEvent *event)

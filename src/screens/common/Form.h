@@ -22,7 +22,7 @@ public:
     ~Form() override;
 
     // The unload step; the program object runs it before freeing the form.
-    virtual void Form_Unload() {}
+    virtual void Form_Unload() { }
 
     // Shows the window as the screen was designed: maximized unless it says otherwise.
     void showAsDesigned();
@@ -52,9 +52,12 @@ protected:
     // Moves every recorded control to its proportional place in the current client area.
     void applyLayout();
     // Runs after every re-layout; screens place what follows the layout here.
-    virtual void afterResize() {}
+    virtual void afterResize() { }
     // A mouse press on the client area itself, not on a control.
-    virtual void backgroundPressed() {}
+    virtual void backgroundPressed() { }
+    // Every mouse press that reaches the client area: on the bare background (control is
+    // nullptr) or let through by the control under it.
+    virtual void clientPressed(QWidget *control);
     void setOpensMaximized(bool maximized) { maximized_ = maximized; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;

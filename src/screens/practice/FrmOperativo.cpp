@@ -175,9 +175,6 @@ void FrmOperativo::connectControls()
     optOK->installEventFilter(this);
     LblEsito->installEventFilter(this);
     Label7->installEventFilter(this);
-    // A press on a heading is not a press on the background.
-    for (QLabel *heading : {Label1[0], Label1[1], Label2})
-        heading->installEventFilter(this);
 }
 
 void FrmOperativo::Form_Unload()
@@ -366,8 +363,6 @@ bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)
             Label7_Click();
             return true;
         }
-        if (watched == Label1[0] || watched == Label1[1] || watched == Label2)
-            return true;
     }
     return Form::eventFilter(watched, event);
 }

@@ -63,7 +63,8 @@ void FrmValutazione::Command1_Click()
     program.unload(this);
 }
 
-void FrmValutazione::backgroundPressed()
+void FrmValutazione::clientPressed(QWidget *)
 {
+    // A click anywhere on the scale closes it.
     program.unload(this);
 }

@@ -13,6 +13,5 @@ public:
     void Command1_Click();
 
 protected:
-    // A click anywhere on the screen closes it.
-    void backgroundPressed() override;
+    void clientPressed(QWidget *control) override;
 };
