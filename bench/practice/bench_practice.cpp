@@ -1,6 +1,7 @@
 // A whole practice of 20 exercises played on the practice screen by mouse presses, with the
 // real random source: the cost of one exercise from "Avanti" to its judged answer.
 
+#include "QtBenchmarkMain.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 
@@ -199,13 +200,5 @@ BENCHMARK(BM_OneExercise)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }

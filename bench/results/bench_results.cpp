@@ -1,5 +1,6 @@
 // Printed pages into a PDF through the Qt printer: the list of 30 exercises and the
 // certificate, and the drawing of the certificate card alone.
+#include "QtBenchmarkMain.h"
 #include "results/ResultsFixture.h"
 #include "support/Fakes.h"
 
@@ -78,13 +79,5 @@ BENCHMARK(BM_CardDrawing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The practice screen: building it, the life of a practice, times, panels and menus.
 
 #include "screens/practice/FrmOperativo.h"
+#include "screens/common/Palette.h"
 
 #include "generation/LogLine.h"
 #include "platform/Clock.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kScreenColour = 0xFFE0C0;
 constexpr int kEserciziPerEsercitazione = 20;
 const QColor kCrossColour{0xFF, 0x00, 0x00};
 constexpr int kCrossWidth = 3;
@@ -39,7 +39,7 @@ FrmOperativo::FrmOperativo(Program &program)
     : Form(program, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
     , builder_(program.stato(), program.services().random)
 {
-    setBackColor(client(), kScreenColour);
+    setBackColor(client(), rgb::LightOrange);
     buildControls(frmOperativoControls());
     findControls();
     buildLines();

@@ -1,4 +1,5 @@
 #include "screens/results/FrmAttestato.h"
+#include "screens/common/Palette.h"
 
 #include "platform/Clock.h"
 #include "screens/common/Program.h"
@@ -20,20 +21,17 @@ const QRectF kCardDesign(3825, 525, 3750, 5205);
 // Between the card and the buttons below it.
 constexpr double kGapTw = 120;
 
-constexpr int kPink = 0xFFC0FF;
-constexpr int kButtonText = 0x0000C0;
-constexpr int kButton = 0xFFE0C0;
-
 using R = ControlRow;
 
 const ControlRow kRows[] = {
-    {"Frame4", R::Frame, 2760, 5955, 5184, 2070, "", 8.25, true, -1, kPink, "", "MS Sans Serif"},
-    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, kButtonText,
-     kButton, "Frame4"},
+    {"Frame4", R::Frame, 2760, 5955, 5184, 2070, "", 8.25, true, -1, rgb::Lilac, "",
+     "MS Sans Serif"},
+    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, rgb::DarkBlue,
+     rgb::LightOrange, "Frame4"},
     {"Option5(1)", R::Option, 96, 732, 5004, 630, "TORNA ALLA FINESTRA PRECEDENTE", 12, true,
-     kButtonText, kButton, "Frame4"},
-    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, kButtonText, kButton,
-     "Frame4"},
+     rgb::DarkBlue, rgb::LightOrange, "Frame4"},
+    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, rgb::DarkBlue,
+     rgb::LightOrange, "Frame4"},
 };
 
 // The drawing surface: shows the card's persistent image on the card's colour.
@@ -68,7 +66,7 @@ FrmAttestato::FrmAttestato(Program &program)
     font.setPointSizeF(8.25);
     font.setBold(true);
     client()->setFont(font);
-    setBackColor(client(), kPink);
+    setBackColor(client(), rgb::Lilac);
 
     Picture1 = new CardSurface(card_, client());
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "platform/TextFiles.h"
+#include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
@@ -18,26 +19,15 @@ namespace {
 
 constexpr int kCurtainStepTwips = 75;
 constexpr int kCurtainOpenTwips = 74;
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kDarkBlue = 0xFF0000C0;
-constexpr QRgb kMarker = 0xFFFFFFC0;
 // A settings line is a dozen bytes; anything past this is not ours to read.
 constexpr qint64 kSettingsReadLimit = 256;
-
-void paintLabel(QLabel *label, QRgb back)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, QColor(back));
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
-}
 
 } // namespace
 
 frmInizio::frmInizio(Program &program)
     : Form(program, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
 {
-    setBackColor(client(), 0xFFFFC0);
+    setBackColor(client(), rgb::LightYellow);
     buildControls(frmInizioControls());
     for (int i = 0; i < 6; ++i) {
         Option1[i] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(i));
@@ -153,16 +143,16 @@ void frmInizio::MostraGruppoObiettivi()
 void frmInizio::AzzeraObiettivi()
 {
     for (int i = 0; i < 6; ++i) {
-        paintLabel(Label9[i], kMarker);
-        Option1[i]->setTextColor(QColor(kDarkBlue));
+        setBackColor(Label9[i], rgb::LightYellow);
+        Option1[i]->setTextColor(QColor(rgb::DarkBlue));
     }
 }
 
 void frmInizio::AzzeraLivelli()
 {
     for (int i = 0; i < 4; ++i) {
-        paintLabel(Label10[i], kMarker);
-        Option2[i]->setTextColor(QColor(kDarkBlue));
+        setBackColor(Label10[i], rgb::LightYellow);
+        Option2[i]->setTextColor(QColor(rgb::DarkBlue));
     }
 }
 
@@ -219,8 +209,8 @@ void frmInizio::Option1_MouseDown(int i)
 {
     AzzeraObiettivi();
     Label9[i]->raise();
-    paintLabel(Label9[i], kRed);
-    Option1[i]->setTextColor(QColor(kRed));
+    setBackColor(Label9[i], rgb::Red);
+    Option1[i]->setTextColor(QColor(rgb::Red));
     chooseObjective(stato, i);
     Label1->setText(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
     Frame2->setEnabled(true);
@@ -233,8 +223,8 @@ void frmInizio::Option2_MouseDown(int i)
     prefissoLivello_ = QStringLiteral("Livello n.%1:         ").arg(i + 1);
     Label3->setText(prefissoLivello_ + stato.testoLivello);
     Frame3->setEnabled(true);
-    paintLabel(Label10[i], kRed);
-    Option2[i]->setTextColor(QColor(kRed));
+    setBackColor(Label10[i], rgb::Red);
+    Option2[i]->setTextColor(QColor(rgb::Red));
 }
 
 void frmInizio::Option3_MouseDown(int i)
