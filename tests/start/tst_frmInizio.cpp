@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 QLabel *label(QWidget *f, const QString &name)
@@ -85,6 +87,9 @@ private slots:
     void closeBoxSavesAndEnds();
     void curtainsOpenAndEnableStampaSchede();
     void resizeClosesCurtainsAndRestartsThem();
+    void curtainsOpenAtAnyResolution();
+    void cambiaFromTheLargestGroupGoesToGroup1();
+    void buttonsAreOrangeOnlyWithTheFocus();
     void layoutAtTwiceTheDesignSize();
     void layoutAfterSmallThenLarge();
     void hiddenMenus();
@@ -154,22 +159,26 @@ void TestStart::readsSettingsFile_data()
     QTest::addColumn<int>("gruppo");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("frameCaption");
-    QTest::newRow("no file") << QByteArray("<none>") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("no file") << QByteArray("<none>") << 6 << 1 << "operazioni.1"
+                             << "OBIETTIVI 1";
     QTest::newRow("folder in its place") << QByteArray("<dir>") << 6 << 1 << "operazioni.1"
                                          << "OBIETTIVI 1";
     QTest::newRow("group 2") << QByteArray(" 3  2 \r\n") << 3 << 2 << "operazioni.2"
                              << "OBIETTIVI 2";
     QTest::newRow("group outside 1..2 changes nothing")
-        << QByteArray("4 5") << 4 << 5 << "operazioni" << "OBIETTIVI";
-    QTest::newRow("set outside 1..7 is unreadable")
-        << QByteArray("8 2") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+        << QByteArray("4 5") << 4 << 5 << "operazioni"
+        << "OBIETTIVI";
+    QTest::newRow("set outside 1..7 is unreadable") << QByteArray("8 2") << 6 << 1 << "operazioni.1"
+                                                    << "OBIETTIVI 1";
     QTest::newRow("set 0 is unreadable") << QByteArray("0 2") << 6 << 1 << "operazioni.1"
                                          << "OBIETTIVI 1";
-    QTest::newRow("second number unreadable")
-        << QByteArray("2 x") << 2 << 1 << "operazioni.1" << "OBIETTIVI 1";
-    QTest::newRow("empty") << QByteArray("") << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+    QTest::newRow("second number unreadable") << QByteArray("2 x") << 2 << 1 << "operazioni.1"
+                                              << "OBIETTIVI 1";
+    QTest::newRow("empty") << QByteArray("") << 6 << 1 << "operazioni.1"
+                           << "OBIETTIVI 1";
     QTest::newRow("huge single line")
-        << QByteArray(2 * 1024 * 1024, '7') << 6 << 1 << "operazioni.1" << "OBIETTIVI 1";
+        << QByteArray(2 * 1024 * 1024, '7') << 6 << 1 << "operazioni.1"
+        << "OBIETTIVI 1";
     QTest::newRow("numbers then a huge tail")
         << (QByteArray("1 2 ") + QByteArray(1024 * 1024, 'x')) << 1 << 2 << "operazioni.2"
         << "OBIETTIVI 2";
@@ -240,9 +249,9 @@ void TestStart::choicesFollowTheOrder_data()
     QTest::newRow("objective 4, level 4")
         << 3 << 3 << "Obiettivo n.4:     CALCOLO DEL NUMERO"
         << "Livello n.4:" + nine + "NUMERO MASSIMO da  1 a 99" << 1 << 6;
-    QTest::newRow("objective 5, level 1") << 4 << 0 << "Obiettivo n.5:     CALCOLO DEL SEGNO"
-                                          << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30"
-                                          << 7 << 12;
+    QTest::newRow("objective 5, level 1")
+        << 4 << 0 << "Obiettivo n.5:     CALCOLO DEL SEGNO"
+        << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30" << 7 << 12;
     QTest::newRow("objective 6, level 2")
         << 5 << 1 << "Obiettivo n.6:     CALCOLO CASUALE DEL NUMERO O DEL SEGNO"
         << "Livello n.2:" + nine + "NUMERO MASSIMO da  30 a 60" << 1 << 12;
@@ -386,6 +395,61 @@ void TestStart::resizeClosesCurtainsAndRestartsThem()
     QCOMPARE(controlOf<QWidget>(f, "Picture2")->width(), 350);
 }
 
+// Run also on a screen of 110 dots per inch (a separate ctest entry), where a pixel is not a
+// whole number of twips.
+void TestStart::curtainsOpenAtAnyResolution()
+{
+    auto *f = open();
+    const double tpp = f->twipsPerPixel();
+    // A curtain width whose twips, stepped down by 75, end between 74 and 75, if any exists.
+    int px = 350;
+    for (int p = 100; p < 600; ++p) {
+        const double rest = std::fmod(p * tpp, 75.0);
+        if (rest > 74.0 && rest < 75.0) {
+            px = p;
+            break;
+        }
+    }
+    resizeClient(f, QSize(2 * px, 400));
+    QCOMPARE(controlOf<QWidget>(f, "Picture1")->width(), px);
+    QVERIFY(f->TimerTendine().isActive());
+    for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
+        f->TimerTendine_Timer();
+    QVERIFY2(!f->TimerTendine().isActive(),
+             qPrintable(QStringLiteral("still open at %1 twips").arg(f->curtainRightTwips())));
+    QVERIFY(f->curtainRightTwips() <= 74);
+    QVERIFY(f->findChild<QAction *>("mnuSchede")->isEnabled());
+}
+
+void TestStart::cambiaFromTheLargestGroupGoesToGroup1()
+{
+    writeSettings("6 32767");
+    auto *f = open();
+    QCOMPARE(f->gruppoObiettivi(), 32767);
+    clickOn(label(f, "lblCambiaOb"));
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.1"));
+    QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
+}
+
+void TestStart::buttonsAreOrangeOnlyWithTheFocus()
+{
+    auto *f = open();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto *first = button(f, "Option1(0)");
+    auto *level = button(f, "Option2(1)");
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    QTest::mouseClick(level, Qt::LeftButton, Qt::NoModifier, level->rect().center());
+    QCOMPARE(level->backgroundColor(), QColor(0xFFC080));
+    QCOMPARE(first->backgroundColor(), QColor(0xFFE0C0));
+    // A release on a button that does not keep the focus leaves it light orange.
+    first->setFocusPolicy(Qt::NoFocus);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    QCOMPARE(first->backgroundColor(), QColor(0xFFE0C0));
+    QCOMPARE(level->backgroundColor(), QColor(0xFFC080));
+}
+
 void TestStart::layoutAtTwiceTheDesignSize()
 {
     auto *f = open();
@@ -398,7 +462,7 @@ void TestStart::layoutAtTwiceTheDesignSize()
         const char *name;
         QRectF twips;
     } probes[] = {
-        {"Label1", {3270, 2130, 7875, 495}},     {"Frame2", {4440, 3615, 4050, 3645}},
+        {"Label1", {3270, 2130, 7875, 495}},      {"Frame2", {4440, 3615, 4050, 3645}},
         {"Option3(1)", {8685, 5565, 2775, 1575}}, {"Label5", {270, 7440, 11445, 705}},
         {"lblCambiaOb", {480, 3150, 3645, 435}},
     };

@@ -59,7 +59,7 @@ void PushOptionButton::mousePressEvent(QMouseEvent *event)
 void PushOptionButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    back_ = focused_;
+    back_ = releaseTurnsOrange_ || hasFocus() ? focused_ : normal_;
     update();
 }
 

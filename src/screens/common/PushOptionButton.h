@@ -5,7 +5,8 @@
 
 // An option button drawn as a large push button. It acts on the mouse press
 // (any mouse button), never stays selected, and shows the keyboard focus by its
-// colour: light orange normally, orange while focused or just released.
+// colour: light orange normally, orange while focused. A keypad button also turns orange
+// when the mouse is released on it; other buttons can switch that off.
 // Space and Enter do nothing.
 class PushOptionButton : public QAbstractButton
 {
@@ -22,6 +23,8 @@ public:
     void setColors(const QColor &normal, const QColor &focused);
     // The colour the button is painted with now.
     QColor backgroundColor() const { return back_; }
+    // Whether a release of the mouse turns the button orange, focus or not (on by default).
+    void setReleaseTurnsOrange(bool on) { releaseTurnsOrange_ = on; }
 
     QSize sizeHint() const override;
 
@@ -44,4 +47,5 @@ private:
     QColor focused_{kFocused};
     QColor back_{kNormal};
     QColor text_{Qt::black};
+    bool releaseTurnsOrange_ = true;
 };

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kCurtainStepTwips = 75;
@@ -31,18 +33,21 @@ frmInizio::frmInizio(Program &program)
     buildControls(frmInizioControls());
     for (int i = 0; i < 6; ++i) {
         Option1[i] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(i));
+        Option1[i]->setReleaseTurnsOrange(false);
         Label9[i] = control<QLabel>(QStringLiteral("Label9(%1)").arg(i));
         connect(Option1[i], &PushOptionButton::pressedByMouse, this,
                 [this, i] { Option1_MouseDown(i); });
     }
     for (int i = 0; i < 4; ++i) {
         Option2[i] = control<PushOptionButton>(QStringLiteral("Option2(%1)").arg(i));
+        Option2[i]->setReleaseTurnsOrange(false);
         Label10[i] = control<QLabel>(QStringLiteral("Label10(%1)").arg(i));
         connect(Option2[i], &PushOptionButton::pressedByMouse, this,
                 [this, i] { Option2_MouseDown(i); });
     }
     for (int i = 0; i < 2; ++i) {
         Option3[i] = control<PushOptionButton>(QStringLiteral("Option3(%1)").arg(i));
+        Option3[i]->setReleaseTurnsOrange(false);
         connect(Option3[i], &PushOptionButton::pressedByMouse, this,
                 [this, i] { Option3_MouseDown(i); });
     }
@@ -185,8 +190,10 @@ void frmInizio::placeCurtains()
 void frmInizio::afterResize()
 {
     // The layout gives each curtain half the window again; the opening starts over.
-    curtainRight_ = toTwips(Picture1->width());
-    curtainLeft_ = toTwips(Picture2->width());
+    // Widths are whole twips, so that a curtain too narrow for one more step (under 75) is
+    // also one of 74 or less, and the opening always ends.
+    curtainRight_ = std::round(toTwips(Picture1->width()));
+    curtainLeft_ = std::round(toTwips(Picture2->width()));
     placeCurtains();
     timer_.start();
 }
@@ -245,9 +252,9 @@ void frmInizio::lblCambiaOb_Click()
     Label3->setText(QStringLiteral("Livello"));
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
-    gruppoObiettivi_ = int16_t(gruppoObiettivi_ + 1);
-    if (gruppoObiettivi_ > 2)
-        gruppoObiettivi_ = 1;
+    // Counted wide: the largest group a file can hold still becomes 1, not a negative number.
+    const int next = gruppoObiettivi_ + 1;
+    gruppoObiettivi_ = int16_t(next > 2 ? 1 : next);
     MostraGruppoObiettivi();
     scriviLivelli();
 }
