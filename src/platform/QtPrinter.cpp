@@ -44,7 +44,7 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString &path, const QString &title)
 QString pdfPathIn(const QString &folder, const QString &name)
 {
     const QString stem = (name.isEmpty() ? QStringLiteral("stampa") : name) + QLatin1Char('-')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QDir dir(folder);
     QString path = dir.filePath(stem + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -264,14 +264,18 @@ void QtPrinter::finish()
 {
     painter_.reset();
     device_.reset();
+    // The next document starts from the printer's own font and corner, as the first one did.
+    font_ = QFont();
     xTw_ = 0;
     yTw_ = 0;
 }
 
 bool QtPrinter::endDoc()
 {
-    if (!painter_)
+    if (!painter_) {
+        finish();
         return true;
+    }
     const bool ok = painter_->end();
     const QString saved = pdfPath_;
     finish();
@@ -289,8 +293,10 @@ bool QtPrinter::endDoc()
 
 void QtPrinter::abortDoc()
 {
-    if (!painter_)
+    if (!painter_) {
+        finish();
         return;
+    }
     if (toPrinter_)
         static_cast<QPrinter *>(device_.get())->abort();
     painter_->end();

@@ -117,8 +117,9 @@ private slots:
         QCOMPARE(f->voto(), int16_t(voto));
         QCOMPARE(stato().valutazione, valutazione);
         const bool printable = voto >= 5;
-        QCOMPARE(button(f, 0)->text(), printable ? QStringLiteral("STAMPA L'ATTESTATO")
-                                                 : QStringLiteral("ATTESTATO NON STAMPABILE"));
+        QCOMPARE(button(f, 0)->text(),
+                 printable ? QStringLiteral("STAMPA L'ATTESTATO")
+                           : QStringLiteral("ATTESTATO NON STAMPABILE"));
         QCOMPARE(button(f, 0)->isEnabled(), printable);
         QCOMPARE(tp->printer.calls, QStringList());
     }
@@ -219,6 +220,23 @@ private slots:
         QCOMPARE(tp->printer.pictures.front(), card);
         QVERIFY(tp->messages.shown.isEmpty());
         QVERIFY(button(f, 0)->isEnabled());
+    }
+
+    // Push-style buttons: orange with the focus, light orange without, text dark blue.
+    void buttonColoursFollowTheFocus()
+    {
+        practice(17, 20);
+        auto *f = open();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        button(f, 1)->setFocus();
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(button(f, k)->backgroundColor(), QColor(k == 1 ? 0xFFC080 : 0xFFE0C0));
+            QCOMPARE(button(f, k)->textColor(), QColor(0x0000C0));
+        }
+        PRESS(button(f, 0));
+        QCOMPARE(button(f, 0)->backgroundColor(), QColor(0xFFC080));
+        QCOMPARE(button(f, 1)->backgroundColor(), QColor(0xFFE0C0));
     }
 
     void fewerThanTenExercisesAreNotPrinted()

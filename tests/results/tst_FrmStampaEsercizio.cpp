@@ -396,8 +396,9 @@ private slots:
         PRESS(button(f, 1));
         QVERIFY(panel->isVisible());
         const QSize screen = f->screen()->size();
-        QCOMPARE(panel->pos(), QPoint((screen.width() - panel->width()) / 2,
-                                      (screen.height() - panel->height()) / 2));
+        QCOMPARE(
+            panel->pos(),
+            QPoint((screen.width() - panel->width()) / 2, (screen.height() - panel->height()) / 2));
         auto *txtNome = controlOf<QLineEdit>(f, QStringLiteral("txtNome"));
         QCOMPARE(f->focusWidget(), txtNome);
         QVERIFY(reachable(txtNome));
@@ -450,6 +451,23 @@ private slots:
         QVERIFY(stato().nomeAlunno.isEmpty());
         PRESS(button(f, 2));
         QCOMPARE(printer().calls.value(4), QStringLiteral("text Nomeutente '..................."));
+    }
+
+    // Only the button with the focus is orange, also after the panel took the focus and gave
+    // it to "STAMPA".
+    void onlyTheFocusedButtonIsOrange()
+    {
+        auto *f = open();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::mouseClick(button(f, 1), Qt::LeftButton, Qt::NoModifier,
+                          button(f, 1)->rect().center());
+        QCOMPARE(f->focusWidget(), controlOf<QLineEdit>(f, QStringLiteral("txtNome")));
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(button(f, k)->backgroundColor(), QColor(0xFFE0C0));
+        clickOn(controlOf<QPushButton>(f, QStringLiteral("cmdAvanti")));
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(button(f, k)->backgroundColor(), QColor(k == 2 ? 0xFFC080 : 0xFFE0C0));
     }
 
     void panelKeepsTheTextTypedLast()

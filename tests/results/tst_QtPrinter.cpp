@@ -179,6 +179,31 @@ private slots:
                  qPrintable(fonts));
     }
 
+    // A second printout of the same page looks like the first: bold is not carried over into
+    // the next document's heading.
+    void everyDocumentStartsFromThePrintersFont()
+    {
+        Stato &s = program->stato();
+        fillLog(s, 10);
+        s.nomeAlunno = QStringLiteral("Mario");
+        auto *f = program->showForm<FrmStampaEsercizio>();
+        QStringList fonts[2];
+        for (QStringList &names : fonts) {
+            pressOn(controlOf<QWidget>(f, QStringLiteral("Option1(2)")));
+            QVERIFY(QFileInfo::exists(pdf));
+            // name type encoding emb sub uni object ID, after two heading rows; no subset tag.
+            const QStringList rows = run(QStringLiteral("pdffonts"), {pdf})
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                         .mid(2);
+            for (const QString &row : rows)
+                names << row.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+            names.sort();
+            QFile::remove(pdf);
+        }
+        QVERIFY2(fonts[0].size() == 2, qPrintable(fonts[0].join(QLatin1Char(','))));
+        QCOMPARE(fonts[1], fonts[0]);
+    }
+
     void printsTheCardAsItsPicture()
     {
         Stato &s = program->stato();

@@ -26,12 +26,13 @@ using R = ControlRow;
 const ControlRow kRows[] = {
     {"Frame4", R::Frame, 2760, 5955, 5184, 2070, "", 8.25, true, -1, rgb::Lilac, "",
      "MS Sans Serif"},
-    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, rgb::DarkBlue,
-     rgb::LightOrange, "Frame4"},
+    // Light orange, orange while focused, as every push-style button.
+    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, rgb::DarkBlue, -1,
+     "Frame4"},
     {"Option5(1)", R::Option, 96, 732, 5004, 630, "TORNA ALLA FINESTRA PRECEDENTE", 12, true,
-     rgb::DarkBlue, rgb::LightOrange, "Frame4"},
-    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, rgb::DarkBlue,
-     rgb::LightOrange, "Frame4"},
+     rgb::DarkBlue, -1, "Frame4"},
+    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, rgb::DarkBlue, -1,
+     "Frame4"},
 };
 
 // The drawing surface: shows the card's persistent image on the card's colour.
@@ -76,6 +77,7 @@ FrmAttestato::FrmAttestato(Program &program)
     Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
     for (int k = 0; k < int(Option5.size()); ++k) {
         Option5[k] = control<PushOptionButton>(QStringLiteral("Option5(%1)").arg(k));
+        Option5[k]->setReleaseTurnsOrange(false);
         connect(Option5[k], &PushOptionButton::pressedByMouse, this,
                 [this, k] { Option5_MouseDown(k); });
     }

@@ -58,6 +58,8 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
         LblOp[i] = control<QLabel>(QStringLiteral("LblOp(%1)").arg(i));
     for (int k = 0; k < int(Option1.size()); ++k) {
         Option1[k] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(k));
+        // Orange only while focused: "SCRIVI IL NOME" hands the focus to the name box.
+        Option1[k]->setReleaseTurnsOrange(false);
         connect(Option1[k], &PushOptionButton::pressedByMouse, this,
                 [this, k] { Option1_MouseDown(k); });
     }
