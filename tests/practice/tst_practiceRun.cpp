@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include <random>
+
 namespace {
 
 enum class Finish {
@@ -301,6 +303,111 @@ private slots:
         QVERIFY(s.registro[2].isEmpty() && s.registro[4].isEmpty());
         checkCountersShown(f, 0, 0, 0);
         QCOMPARE(caption(f, "Label1(1)"), QStringLiteral("   OPERAZIONE:    operazioni"));
+    }
+
+    // The end panel's buttons are orange only while they have the focus: a release on
+    // "Ricomincia", whose press has moved the focus to the new keypad, leaves it light orange.
+    void endPanelButtonsShowOnlyTheFocus()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        for (int practice = 0; practice < 2; ++practice) {
+            for (int i = 1; i <= 20; ++i) {
+                STEP(type(f, "19"));
+                STEP(verify(f));
+                if (i < 20) {
+                    script(7, 12, 1);
+                    STEP(avanti(f));
+                }
+            }
+            QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
+            for (const char *name : {"Option4(0)", "Option4(1)"}) {
+                PushOptionButton *b = button(f, name);
+                QCOMPARE(b->backgroundColor().rgb(), b->hasFocus() ? 0xFFFFC080 : 0xFFFFE0C0);
+            }
+            script(7, 12, 1);
+            QTest::mouseClick(button(f, "Option4(1)"), Qt::LeftButton); // "Ricomincia"
+            QCOMPARE(f->focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
+            QCOMPARE(button(f, "Option4(1)")->backgroundColor().rgb(), 0xFFFFE0C0);
+        }
+    }
+
+    // Presses in any order, with resizes, the list of the exercises, and leaving and coming
+    // back: one panel is always in front and usable, with its own exercise frame, and the
+    // counters and the log keep to one practice.
+    void anyOrderOfPressesKeepsTheRules()
+    {
+        std::mt19937 order(20261213);
+        const auto pick = [&order](int n) { return int(order() % unsigned(n)); };
+        Stato &s = t->stato();
+        s.tipoOperazioni = 7;
+        s.livello = 4;
+        s.numMin = 1;
+        s.numMax = 99;
+        t->program->showForm<frmInizio>()->hide();
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        const QStringList panels{"fraAiuto", "fraTastierino", "fraAvviso", "fraIntervento",
+                                 "fraTastierinoRidotto"};
+        int ends = 0;
+        for (int step = 0; step < 4000; ++step) {
+            if (!t->program->loaded<FrmOperativo>()) {
+                flushDeletes();
+                f = open();
+                QVERIFY(f);
+            }
+            QStringList front;
+            for (const QString &p : panels) {
+                if (controlOf(f, p)->isVisible())
+                    front << p;
+            }
+            QCOMPARE(front.size(), 1);
+            QVERIFY2(controlOf(f, front[0])->isEnabled(), qPrintable(front[0]));
+            if (front[0].startsWith("fraTastierino")) {
+                const bool sign = front[0] == "fraTastierinoRidotto";
+                QVERIFY(controlOf(f, sign ? "fraSegno" : "fraNumero")->isVisible());
+                QVERIFY(!controlOf(f, sign ? "fraNumero" : "fraSegno")->isVisible());
+            }
+            QVERIFY(s.numOperazioni >= 1 && s.numOperazioni <= 20);
+            if (front[0] == "fraAvviso")
+                QCOMPARE(s.numOperazioni, int16_t(20));
+            QCOMPARE(s.risposteEsatte, s.esatteValutazione);
+            QVERIFY(s.registro[21].isEmpty());
+            ends += front[0] == "fraAvviso";
+
+            QList<PushOptionButton *> usable;
+            for (PushOptionButton *b : f->findChildren<PushOptionButton *>()) {
+                // "Esco" rarely, so that practices also reach their end.
+                if (reachable(b) && (b->text() != "Esco" || pick(40) == 0))
+                    usable << b;
+            }
+            const int what = pick(1000);
+            if (what < 930 && !usable.isEmpty()) {
+                PushOptionButton *b = usable[pick(int(usable.size()))];
+                if (b->objectName() == "optOK" && pick(2))
+                    QTest::keyClick(b, Qt::Key_Return);
+                else
+                    clickOn(b);
+            } else if (what < 960) {
+                QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(2, f->client()->height() - 2));
+            } else if (what < 985) {
+                f->showNormal();
+                f->resize(200 + pick(900), 200 + pick(700));
+                QCoreApplication::processEvents();
+            } else if (what < 998) {
+                controlOf<QAction>(f, "mnuVisualizza")->trigger();
+                if (auto *p = t->program->loaded<FrmStampaEsercizio>(); p && pick(2))
+                    p->close();
+            } else {
+                f->close();
+            }
+            flushDeletes();
+        }
+        QVERIFY(ends > 0);
     }
 
     void visualizzaOpensThePrintout_data()

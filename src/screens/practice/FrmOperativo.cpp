@@ -127,6 +127,9 @@ void FrmOperativo::findControls()
     for (int i = 0; i < 2; ++i) {
         Option3[i] = button(indexed("Option3", i));
         Option4[i] = button(indexed("Option4", i));
+        // Only keypad buttons turn orange on a release; these show the focus alone.
+        Option3[i]->setReleaseTurnsOrange(false);
+        Option4[i]->setReleaseTurnsOrange(false);
     }
     optOK = button(QStringLiteral("optOK"));
 }
