@@ -77,6 +77,7 @@ private slots:
     void closeBoxUnloads();
     void childrenOfFramesScaleWithTheScreen();
     void buttonActsOnPressOnly();
+    void doubleClickIsTwoPresses();
     void onlyTheBareClientIsBackground();
     void buttonKeysDoNothing_data();
     void buttonKeysDoNothing();
@@ -149,6 +150,15 @@ void TestCommon::buttonActsOnPressOnly()
     QCOMPARE(acted.count(), 2);
     QVERIFY(!b->isChecked());
     QVERIFY(!b->isDown());
+}
+
+void TestCommon::doubleClickIsTwoPresses()
+{
+    auto *f = t->program->showForm<SampleForm>();
+    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
+    doubleClickOn(b);
+    QCOMPARE(acted.count(), 2);
 }
 
 void TestCommon::onlyTheBareClientIsBackground()

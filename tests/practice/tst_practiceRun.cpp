@@ -442,6 +442,51 @@ private slots:
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
         QCOMPARE(t->stato().numOperazioni, int16_t(20));
     }
+
+    // The printout left open behind the practice shows the log as it is when asked again.
+    void printoutLeftOpenShowsTheLogOfNow()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        STEP(type(f, "19"));
+        STEP(verify(f));
+        controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        auto *printout = t->program->loaded<FrmStampaEsercizio>();
+        QVERIFY(printout);
+        QCOMPARE(label(printout, "LblOp(1)")->text(), t->stato().registro[1]);
+        QVERIFY(label(printout, "LblOp(2)")->text().isEmpty());
+
+        script(3, 4, 1);
+        STEP(avanti(f));
+        STEP(type(f, "7"));
+        STEP(verify(f));
+        controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        QCOMPARE(t->program->loaded<FrmStampaEsercizio>(), printout);
+        QVERIFY(!t->stato().registro[2].isEmpty());
+        QCOMPARE(label(printout, "LblOp(2)")->text(), t->stato().registro[2]);
+
+        // "Ricomincia"-like restarts empty the log: the list follows.
+        f->AzzeraSessione();
+        controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        QVERIFY(label(printout, "LblOp(2)")->text().isEmpty());
+    }
+
+    // A double click on a digit is two presses; on "Verifica" it judges once.
+    void doubleClicks()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        doubleClickOn(digitKey(f, 1));
+        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("11"));
+        STEP(type(f, "C"));
+        doubleClickOn(digitKey(f, 9));
+        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("199"));
+        doubleClickOn(digitKey(f, 11));
+        QCOMPARE(t->stato().risposteErrate, int16_t(1));
+        QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
+    }
 };
 
 QTEST_MAIN(TestPracticeRun)

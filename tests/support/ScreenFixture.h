@@ -61,6 +61,17 @@ inline void clickOn(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+// A double click as the window system delivers it: press, release, press, double click, release.
+inline void doubleClickOn(QWidget *w)
+{
+    const QPoint at = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // True when the pupil could press `w`: shown, enabled, and the topmost widget at its middle.
 inline bool reachable(QWidget *w)
 {
@@ -79,6 +90,6 @@ inline bool reachable(QWidget *w)
     do {                                                                                           \
         QWidget *pressed_ = (w);                                                                   \
         QVERIFY2(reachable(pressed_),                                                              \
-                 qPrintable(QStringLiteral("cannot press ") + pressed_->objectName()));          \
+                 qPrintable(QStringLiteral("cannot press ") + pressed_->objectName()));            \
         pressOn(pressed_);                                                                         \
     } while (0)

@@ -63,6 +63,13 @@ void PushOptionButton::mouseReleaseEvent(QMouseEvent *event)
     update();
 }
 
+void PushOptionButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click arrives as press, release, press, double click, release: both presses
+    // have acted already, so the double click itself does nothing.
+    event->accept();
+}
+
 void PushOptionButton::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();

@@ -343,7 +343,9 @@ void FrmOperativo::mnuVisualizza_Click()
 
 void FrmOperativo::showVisualizza()
 {
-    program.showForm<FrmStampaEsercizio>();
+    // The printout may still be open from an earlier look: it shows the log as it is now.
+    if (auto *f = program.showForm<FrmStampaEsercizio>())
+        f->fillList();
 }
 
 bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)

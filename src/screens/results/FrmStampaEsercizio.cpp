@@ -84,8 +84,8 @@ void FrmStampaEsercizio::fillList()
 {
     // Only 30 labels exist; later exercises are printed but not shown.
     const int last = std::min<int>(stato.numOperazioni, kShownLines);
-    for (int i = 1; i <= last; ++i)
-        LblOp[i]->setText(stato.registro[i]);
+    for (int i = 1; i <= kShownLines; ++i)
+        LblOp[i]->setText(i <= last ? stato.registro[i] : QString());
 }
 
 void FrmStampaEsercizio::Option1_MouseDown(int index)
