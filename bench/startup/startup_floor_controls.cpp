@@ -82,9 +82,11 @@ int main(int argc, char *argv[])
     auto *footer = new QLabel(QStringLiteral("Il nuovo software di Velmaro"), client);
     footer->setFont(arial(15.75));
     footer->setGeometry(18, 496, 763, 47);
+    // Two pink strips at the edges, as the start screen's curtains stand in its design; the
+    // floor shows all its controls, where the start screen's first frame hides most of them.
     for (int i = 0; i < 2; ++i) {
         auto *curtain = new QWidget(client);
-        curtain->setGeometry(i * 397, 0, 397, 556);
+        curtain->setGeometry(i * 782, 0, i ? 12 : 21, 556);
         colour(curtain, Qt::black, QColor(0xFF80FF));
     }
     probe.watch(client);

@@ -89,22 +89,18 @@ void installFontSubstitutions()
 
 QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    // Font, colours and size come before the caption: a caption set first would be measured
+    // and laid out once more for every later change.
     QWidget *w = nullptr;
     switch (row.kind) {
-    case ControlRow::Label: {
-        auto *label = new QLabel(caption, parent);
-        label->setAlignment(row.align);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        w = label;
+    case ControlRow::Label:
+        w = new QLabel(parent);
         break;
-    }
     case ControlRow::Frame:
-        w = new QGroupBox(caption, parent);
+        w = new QGroupBox(parent);
         break;
     case ControlRow::Option: {
-        auto *button = new PushOptionButton(caption, parent);
+        auto *button = new PushOptionButton(QString(), parent);
         if (row.fore >= 0)
             button->setTextColor(rgb(row.fore));
         if (row.back >= 0)
@@ -113,15 +109,11 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         break;
     }
     case ControlRow::Command:
-        w = new QPushButton(caption, parent);
+        w = new QPushButton(parent);
         break;
-    case ControlRow::TextBox: {
-        auto *edit = new QLineEdit(caption, parent);
-        if (row.maxLength > 0)
-            edit->setMaxLength(row.maxLength);
-        w = edit;
+    case ControlRow::TextBox:
+        w = new QLineEdit(parent);
         break;
-    }
     case ControlRow::Picture:
         w = new QWidget(parent);
         break;
@@ -140,6 +132,34 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
     const QRectF design(row.left, row.top, row.width, row.height);
     setDesignTwips(w, design);
     w->setGeometry(pixelRect(design, tpp));
+
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case ControlRow::Label: {
+        auto *label = static_cast<QLabel *>(w);
+        label->setAlignment(row.align);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+        break;
+    }
+    case ControlRow::Frame:
+        static_cast<QGroupBox *>(w)->setTitle(caption);
+        break;
+    case ControlRow::Option:
+    case ControlRow::Command:
+        static_cast<QAbstractButton *>(w)->setText(caption);
+        break;
+    case ControlRow::TextBox: {
+        auto *edit = static_cast<QLineEdit *>(w);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
+        edit->setText(caption);
+        break;
+    }
+    case ControlRow::Picture:
+        break;
+    }
     if (*row.tooltip)
         w->setToolTip(QString::fromUtf8(row.tooltip));
     w->setEnabled(row.enabled);
