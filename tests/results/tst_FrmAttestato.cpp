@@ -175,8 +175,23 @@ private slots:
         QVERIFY(surface->geometry().bottom() < frame.top());
         QVERIFY(f->client()->rect().contains(surface->geometry()));
         QVERIFY(f->client()->rect().contains(frame));
-        QCOMPARE(surface->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 card.convertToFormat(QImage::Format_RGB32));
+        // The card is drawn finer than the screen: what is shown is the card smoothed down.
+        const QImage shown = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage expected
+            = card.convertToFormat(QImage::Format_RGB32)
+                  .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown.size(), expected.size());
+        qint64 difference = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                    + qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double perChannel = double(difference) / (3.0 * shown.width() * shown.height());
+        QVERIFY2(perChannel < 4.0, qPrintable(QString::number(perChannel)));
         QVERIFY(surface->accessibleDescription().endsWith(QStringLiteral("\nData  11/12/26")));
     }
 

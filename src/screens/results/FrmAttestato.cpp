@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr double kPrintSharpness = 3.0;
+
 constexpr double kWidth = 11940;
 constexpr double kHeight = 8820;
 const QRectF kCardDesign(3825, 525, 3750, 5205);
@@ -50,7 +52,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), image_);
+        // The card is drawn finer than the screen, for paper; smooth it down here.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
     }
 
 private:
@@ -102,7 +106,9 @@ void FrmAttestato::drawCertificate()
     stato.nomeAlunno = normalName(stato.nomeAlunno);
     const QScreen *s = screen();
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    const double ratio = s ? s->devicePixelRatio() : 1.0;
+    // Three device pixels to a screen pixel at least, so that the printed card is sharp
+    // (about 300 dots per inch) and not the screen's coarse picture enlarged.
+    const double ratio = std::max(s ? s->devicePixelRatio() : 1.0, kPrintSharpness);
     const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
     const auto lines = cardLines(stato, program.services().clock.shortDate());
     card_ = drawCard(lines, minimum, dpi, ratio);
