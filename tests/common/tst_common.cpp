@@ -126,9 +126,7 @@ void TestCommon::closeBoxUnloads()
 void TestCommon::childrenOfFramesScaleWithTheScreen()
 {
     auto *f = t->program->showForm<SampleForm>();
-    f->showNormal();
-    f->resize(QSize(400, 200) + (f->size() - f->client()->size()));
-    QCoreApplication::processEvents();
+    resizeClient(f, QSize(400, 200));
     QCOMPARE(f->client()->size(), QSize(400, 200));
     // Fractions of the design client size, the frame's child measured inside its frame.
     QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->geometry(), QRect(200, 40, 160, 120));

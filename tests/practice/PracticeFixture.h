@@ -22,14 +22,6 @@
             return;                                                                                \
     } while (0)
 
-inline QLabel *label(QWidget *f, const QString &name)
-{
-    return controlOf<QLabel>(f, name);
-}
-inline PushOptionButton *button(QWidget *f, const QString &name)
-{
-    return controlOf<PushOptionButton>(f, name);
-}
 inline PushOptionButton *digitKey(QWidget *f, int i)
 {
     return button(f, QStringLiteral("Option1(%1)").arg(i));

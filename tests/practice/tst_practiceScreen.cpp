@@ -28,14 +28,6 @@ class TestPracticeScreen : public QObject, PracticeFixture
 {
     Q_OBJECT
 
-    // Resizes the window so that its client area gets the given size.
-    static void resizeClient(Form *f, QSize client)
-    {
-        f->showNormal();
-        f->resize(client + (f->size() - f->client()->size()));
-        QCoreApplication::processEvents();
-    }
-
     // Writes the window's picture for a person to look at, when a folder is given.
     static void keepPicture(const QImage &image, const char *name)
     {

@@ -15,14 +15,6 @@
 
 namespace {
 
-QLabel *label(QWidget *f, const QString &name)
-{
-    return controlOf<QLabel>(f, name);
-}
-PushOptionButton *button(QWidget *f, const QString &name)
-{
-    return controlOf<PushOptionButton>(f, name);
-}
 QColor backOf(QWidget *w)
 {
     return w->palette().color(QPalette::Window);
@@ -54,13 +46,6 @@ class TestStart : public QObject
         for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
             f->TimerTendine_Timer();
         return f;
-    }
-    // Resizes the window so that its client area gets the given size.
-    static void resizeClient(Form *f, QSize client)
-    {
-        f->showNormal();
-        f->resize(client + (f->size() - f->client()->size()));
-        QCoreApplication::processEvents();
     }
 
 private slots:

@@ -8,9 +8,11 @@
 #include "platform/TextFiles.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,23 @@ W *controlOf(const QWidget *form, const QString &name)
         qFatal("no control named '%s' of the expected kind on %s", qPrintable(name),
                form ? qPrintable(form->objectName()) : "(no form)");
     return w;
+}
+
+inline QLabel *label(QWidget *f, const QString &name)
+{
+    return controlOf<QLabel>(f, name);
+}
+inline PushOptionButton *button(QWidget *f, const QString &name)
+{
+    return controlOf<PushOptionButton>(f, name);
+}
+
+// Resizes the window so that its client area gets the given size.
+inline void resizeClient(Form *f, QSize client)
+{
+    f->showNormal();
+    f->resize(client + (f->size() - f->client()->size()));
+    QCoreApplication::processEvents();
 }
 
 // A left press and release on the middle of a control, as the pupil's click.

@@ -29,6 +29,11 @@ QRect pixelRect(const QRectF &tw, double tpp)
 
 } // namespace
 
+QString indexedName(const char *name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
 void setDesignTwips(QWidget *w, const QRectF &rect)
 {
     w->setProperty(kDesign, rect);

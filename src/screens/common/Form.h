@@ -2,10 +2,12 @@
 
 #include "core/Twips.h"
 #include "screens/common/ControlTable.h"
+#include "screens/common/PushOptionButton.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -41,8 +43,25 @@ public:
         return client_->findChild<W *>(name);
     }
 
+    // Finds members from..N-1 of the control array `name` ("Option1" gives "Option1(0)"...).
+    template<class W, std::size_t N>
+    void findArray(const char *name, std::array<W *, N> &controls, std::size_t from = 0) const
+    {
+        for (std::size_t i = from; i < N; ++i)
+            controls[i] = control<W>(indexedName(name, int(i)));
+    }
+
 protected:
     Program &program;
+
+    // Runs handler(i) when button i of a control array is pressed with the mouse.
+    template<std::size_t N, class Handler>
+    void onPress(const std::array<PushOptionButton *, N> &buttons, Handler handler)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            connect(buttons[i], &PushOptionButton::pressedByMouse, this,
+                    [handler, i] { handler(int(i)); });
+    }
     Stato &stato;
 
     // Builds controls from table rows onto the client area.

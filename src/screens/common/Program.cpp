@@ -10,8 +10,7 @@
 Program::Program(Services services, QString executableBaseName)
     : services_(services)
     , executableBaseName_(std::move(executableBaseName))
-{
-}
+{ }
 
 Program::~Program()
 {

@@ -1,11 +1,11 @@
 // The practice screen: building it, the life of a practice, times, panels and menus.
 
 #include "screens/practice/FrmOperativo.h"
-#include "screens/common/Palette.h"
 
 #include "generation/LogLine.h"
 #include "platform/Clock.h"
 #include "screens/common/LineWidget.h"
+#include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativoControls.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr int kEserciziPerEsercitazione = 20;
 const QColor kCrossColour{0xFF, 0x00, 0x00};
 constexpr int kCrossWidth = 3;
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 } // namespace
 
@@ -79,12 +74,11 @@ void FrmOperativo::findControls()
     const auto button = [this](const QString &name) { return control<PushOptionButton>(name); };
     const auto frame
         = [this](const char *name) { return control<QGroupBox>(QString::fromLatin1(name)); };
-    Label1 = {label(QStringLiteral("Label1(0)")), label(QStringLiteral("Label1(1)"))};
+    findArray("Label1", Label1);
     Label2 = label(QStringLiteral("Label2"));
 
     fraNumero = frame("fraNumero");
-    for (int i = 0; i < 3; ++i)
-        lblRifer[i] = label(indexed("lblRifer", i));
+    findArray("lblRifer", lblRifer);
     LblNumero1 = label(QStringLiteral("LblNumero1"));
     LblNumero2 = label(QStringLiteral("LblNumero2"));
     LblSegno = label(QStringLiteral("LblSegno"));
@@ -94,8 +88,7 @@ void FrmOperativo::findControls()
     lblLinee = label(QStringLiteral("lblLinee"));
 
     fraSegno = frame("fraSegno");
-    for (int i = 0; i < 5; ++i)
-        lblRif2[i] = label(indexed("lblRif2", i));
+    findArray("lblRif2", lblRif2);
     lblNumero4 = label(QStringLiteral("lblNumero4"));
     lblNumero6 = label(QStringLiteral("lblNumero6"));
     LblNumero8 = label(QStringLiteral("LblNumero8"));
@@ -120,13 +113,11 @@ void FrmOperativo::findControls()
     fraAiuto = frame("fraAiuto");
     fraIntervento = frame("fraIntervento");
     fraAvviso = frame("fraAvviso");
-    for (int i = 0; i < 15; ++i)
-        Option1[i] = button(indexed("Option1", i));
-    for (int i = 0; i < 6; ++i)
-        Option5[i] = button(indexed("Option5", i));
+    findArray("Option1", Option1);
+    findArray("Option5", Option5);
+    findArray("Option3", Option3);
+    findArray("Option4", Option4);
     for (int i = 0; i < 2; ++i) {
-        Option3[i] = button(indexed("Option3", i));
-        Option4[i] = button(indexed("Option4", i));
         // Only keypad buttons turn orange on a release; these show the focus alone.
         Option3[i]->setReleaseTurnsOrange(false);
         Option4[i]->setReleaseTurnsOrange(false);
@@ -164,16 +155,10 @@ void FrmOperativo::buildMenus()
 
 void FrmOperativo::connectControls()
 {
-    for (int i = 0; i < 15; ++i)
-        connect(Option1[i], &PushOptionButton::pressedByMouse, this, [this, i] { PremiTasto(i); });
-    for (int i = 0; i < 6; ++i)
-        connect(Option5[i], &PushOptionButton::pressedByMouse, this, [this, i] { PremiSegno(i); });
-    for (int i = 0; i < 2; ++i) {
-        connect(Option3[i], &PushOptionButton::pressedByMouse, this,
-                [this, i] { Option3_MouseDown(i); });
-        connect(Option4[i], &PushOptionButton::pressedByMouse, this,
-                [this, i] { Option4_MouseDown(i); });
-    }
+    onPress(Option1, [this](int i) { PremiTasto(i); });
+    onPress(Option5, [this](int i) { PremiSegno(i); });
+    onPress(Option3, [this](int i) { Option3_MouseDown(i); });
+    onPress(Option4, [this](int i) { Option4_MouseDown(i); });
     connect(optOK, &PushOptionButton::pressedByMouse, this, &FrmOperativo::SiSi);
     optOK->installEventFilter(this);
     LblEsito->installEventFilter(this);

@@ -1,6 +1,7 @@
 // The practice screen's controls, as designed (twips on an 11925 x 8595 client area).
 
 #include "screens/practice/FrmOperativoControls.h"
+
 #include "screens/common/Palette.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/results/FrmAttestato.h"
-#include "screens/common/Palette.h"
 
 #include "platform/Clock.h"
+#include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/results/CertificateCard.h"
@@ -45,7 +45,7 @@ public:
         : QWidget(parent)
         , image_(image)
     {
-        setBackColor(this, 0xC0FFFF);
+        setBackColor(this, rgb::LightCyan);
     }
 
 protected:
@@ -79,12 +79,10 @@ FrmAttestato::FrmAttestato(Program &program)
     setKeepsOwnGeometry(Picture1);
     buildControls(kRows);
     Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
-    for (int k = 0; k < int(Option5.size()); ++k) {
-        Option5[k] = control<PushOptionButton>(QStringLiteral("Option5(%1)").arg(k));
-        Option5[k]->setReleaseTurnsOrange(false);
-        connect(Option5[k], &PushOptionButton::pressedByMouse, this,
-                [this, k] { Option5_MouseDown(k); });
-    }
+    findArray("Option5", Option5);
+    for (auto *b : Option5)
+        b->setReleaseTurnsOrange(false);
+    onPress(Option5, [this](int k) { Option5_MouseDown(k); });
 
     recordLayout();
     gradePractice();

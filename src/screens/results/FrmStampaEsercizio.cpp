@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
@@ -51,18 +52,15 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
     QFont font(QStringLiteral("Courier"));
     font.setPointSizeF(9.75);
     client()->setFont(font);
-    setBackColor(client(), 0xFFFF80);
+    setBackColor(client(), rgb::Yellow);
     buildControls(frmStampaEsercizioControls());
 
-    for (int i = 1; i <= kShownLines; ++i)
-        LblOp[i] = control<QLabel>(QStringLiteral("LblOp(%1)").arg(i));
-    for (int k = 0; k < int(Option1.size()); ++k) {
-        Option1[k] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(k));
-        // Orange only while focused: "SCRIVI IL NOME" hands the focus to the name box.
-        Option1[k]->setReleaseTurnsOrange(false);
-        connect(Option1[k], &PushOptionButton::pressedByMouse, this,
-                [this, k] { Option1_MouseDown(k); });
-    }
+    findArray("LblOp", LblOp, 1);
+    findArray("Option1", Option1);
+    // Orange only while focused: "SCRIVI IL NOME" hands the focus to the name box.
+    for (auto *b : Option1)
+        b->setReleaseTurnsOrange(false);
+    onPress(Option1, [this](int k) { Option1_MouseDown(k); });
     fraNome = control<QGroupBox>(QStringLiteral("fraNome"));
     txtNome = control<QLineEdit>(QStringLiteral("txtNome"));
     cmdAvanti = control<QPushButton>(QStringLiteral("cmdAvanti"));

@@ -1,6 +1,7 @@
 // The printout screen's controls, as designed (twips on an 11940 x 8595 client area).
 
 #include "screens/results/FrmStampaEsercizioControls.h"
+
 #include "screens/common/Palette.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "screens/results/FrmValutazione.h"
-#include "screens/common/Palette.h"
 
+#include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 
 #include <QPushButton>

@@ -31,26 +31,21 @@ frmInizio::frmInizio(Program &program)
 {
     setBackColor(client(), rgb::LightYellow);
     buildControls(frmInizioControls());
-    for (int i = 0; i < 6; ++i) {
-        Option1[i] = control<PushOptionButton>(QStringLiteral("Option1(%1)").arg(i));
-        Option1[i]->setReleaseTurnsOrange(false);
-        Label9[i] = control<QLabel>(QStringLiteral("Label9(%1)").arg(i));
-        connect(Option1[i], &PushOptionButton::pressedByMouse, this,
-                [this, i] { Option1_MouseDown(i); });
-    }
-    for (int i = 0; i < 4; ++i) {
-        Option2[i] = control<PushOptionButton>(QStringLiteral("Option2(%1)").arg(i));
-        Option2[i]->setReleaseTurnsOrange(false);
-        Label10[i] = control<QLabel>(QStringLiteral("Label10(%1)").arg(i));
-        connect(Option2[i], &PushOptionButton::pressedByMouse, this,
-                [this, i] { Option2_MouseDown(i); });
-    }
-    for (int i = 0; i < 2; ++i) {
-        Option3[i] = control<PushOptionButton>(QStringLiteral("Option3(%1)").arg(i));
-        Option3[i]->setReleaseTurnsOrange(false);
-        connect(Option3[i], &PushOptionButton::pressedByMouse, this,
-                [this, i] { Option3_MouseDown(i); });
-    }
+    findArray("Option1", Option1);
+    findArray("Label9", Label9);
+    findArray("Option2", Option2);
+    findArray("Label10", Label10);
+    findArray("Option3", Option3);
+    // Orange only while focused: these are not keypad buttons.
+    for (auto *b : Option1)
+        b->setReleaseTurnsOrange(false);
+    for (auto *b : Option2)
+        b->setReleaseTurnsOrange(false);
+    for (auto *b : Option3)
+        b->setReleaseTurnsOrange(false);
+    onPress(Option1, [this](int i) { Option1_MouseDown(i); });
+    onPress(Option2, [this](int i) { Option2_MouseDown(i); });
+    onPress(Option3, [this](int i) { Option3_MouseDown(i); });
     Label1 = control<QLabel>(QStringLiteral("Label1"));
     Label3 = control<QLabel>(QStringLiteral("Label3"));
     lblNomeOperazione = control<QLabel>(QStringLiteral("lblNomeOperazione"));

@@ -57,7 +57,7 @@ private:
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;
     double curtainRight_ = 0; // Picture1
-    double curtainLeft_ = 0;  // Picture2
+    double curtainLeft_ = 0; // Picture2
     QTimer timer_;
 
     std::array<PushOptionButton *, 6> Option1{};

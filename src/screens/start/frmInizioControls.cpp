@@ -1,9 +1,9 @@
 // The start screen's controls, as designed (twips on an 11910 x 8340 client area).
 
 #include "screens/start/frmInizioControls.h"
-#include "screens/common/Palette.h"
 
 #include "core/Choices.h"
+#include "screens/common/Palette.h"
 
 namespace {
 
