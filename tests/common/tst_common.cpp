@@ -208,7 +208,8 @@ void TestCommon::buttonColoursFollowFocusAndRelease()
     QCOMPARE(b->backgroundColor(), QColor(0xFFC080));
     b->clearFocus();
     QCOMPARE(b->backgroundColor(), QColor(0xFFE0C0));
-    // Released after a press: orange, even where the press gave it no focus.
+    // A keypad button released after a press: orange, even where the press gave it no focus.
+    b->setReleaseTurnsOrange(true);
     b->setFocusPolicy(Qt::NoFocus);
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(b->backgroundColor(), QColor(0xFFC080));

@@ -6,7 +6,7 @@
 // An option button drawn as a large push button. It acts on the mouse press
 // (any mouse button), never stays selected, and shows the keyboard focus by its
 // colour: light orange normally, orange while focused. A keypad button also turns orange
-// when the mouse is released on it; other buttons can switch that off.
+// when the mouse is released on it, once switched on for it.
 // Space and Enter do nothing.
 class PushOptionButton : public QAbstractButton
 {
@@ -23,7 +23,7 @@ public:
     void setColors(const QColor &normal, const QColor &focused);
     // The colour the button is painted with now.
     QColor backgroundColor() const { return back_; }
-    // Whether a release of the mouse turns the button orange, focus or not (on by default).
+    // Whether a release of the mouse turns the button orange, focus or not (off by default).
     void setReleaseTurnsOrange(bool on) { releaseTurnsOrange_ = on; }
 
     QSize sizeHint() const override;
@@ -48,5 +48,5 @@ private:
     QColor focused_{kFocused};
     QColor back_{kNormal};
     QColor text_{Qt::black};
-    bool releaseTurnsOrange_ = true;
+    bool releaseTurnsOrange_ = false;
 };

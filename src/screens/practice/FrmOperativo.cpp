@@ -117,11 +117,12 @@ void FrmOperativo::findControls()
     findArray("Option5", Option5);
     findArray("Option3", Option3);
     findArray("Option4", Option4);
-    for (int i = 0; i < 2; ++i) {
-        // Only keypad buttons turn orange on a release; these show the focus alone.
-        Option3[i]->setReleaseTurnsOrange(false);
-        Option4[i]->setReleaseTurnsOrange(false);
-    }
+    // Keypad buttons also turn orange when the mouse is released on them; the other
+    // buttons show the focus alone.
+    for (auto *b : Option1)
+        b->setReleaseTurnsOrange(true);
+    for (auto *b : Option5)
+        b->setReleaseTurnsOrange(true);
     optOK = button(QStringLiteral("optOK"));
 }
 

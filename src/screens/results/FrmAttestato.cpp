@@ -80,8 +80,6 @@ FrmAttestato::FrmAttestato(Program &program)
     buildControls(kRows);
     Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
     findArray("Option5", Option5);
-    for (auto *b : Option5)
-        b->setReleaseTurnsOrange(false);
     onPress(Option5, [this](int k) { Option5_MouseDown(k); });
 
     recordLayout();

@@ -57,9 +57,6 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
 
     findArray("LblOp", LblOp, 1);
     findArray("Option1", Option1);
-    // Orange only while focused: "SCRIVI IL NOME" hands the focus to the name box.
-    for (auto *b : Option1)
-        b->setReleaseTurnsOrange(false);
     onPress(Option1, [this](int k) { Option1_MouseDown(k); });
     fraNome = control<QGroupBox>(QStringLiteral("fraNome"));
     txtNome = control<QLineEdit>(QStringLiteral("txtNome"));

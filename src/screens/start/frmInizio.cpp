@@ -36,13 +36,6 @@ frmInizio::frmInizio(Program &program)
     findArray("Option2", Option2);
     findArray("Label10", Label10);
     findArray("Option3", Option3);
-    // Orange only while focused: these are not keypad buttons.
-    for (auto *b : Option1)
-        b->setReleaseTurnsOrange(false);
-    for (auto *b : Option2)
-        b->setReleaseTurnsOrange(false);
-    for (auto *b : Option3)
-        b->setReleaseTurnsOrange(false);
     onPress(Option1, [this](int i) { Option1_MouseDown(i); });
     onPress(Option2, [this](int i) { Option2_MouseDown(i); });
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
