@@ -3,7 +3,7 @@ BUILD := build
 BUILD_SAN := build-san
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize build deps bench clean
+.PHONY: run test test-sanitize build deps bench package clean
 
 deps:
 	@tools/install-deps
@@ -26,6 +26,10 @@ test-sanitize: deps
 
 bench: build
 	bench/run-all
+
+# The Debian package of the program, written into $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

@@ -3,12 +3,14 @@
 #include "platform/QtPrinter.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
+#include "platform/WorkingFolder.h"
 #include "screens/common/Program.h"
 #include "screens/start/frmInizio.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +20,13 @@ int main(int argc, char *argv[])
 
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QApplication::setApplicationName(exe);
-    const QString folder = QDir::currentPath();
+    // Docks and Wayland compositors match the windows to the installed menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OPERAZIONI_APP_ID));
+    QIcon icon;
+    for (const QFileInfo &png : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(png.filePath());
+    QApplication::setWindowIcon(icon);
+    const QString folder = settleWorkingFolder();
 
     SystemClock clock;
     MersenneRandom random(clock);
