@@ -102,15 +102,25 @@ std::optional<std::array<SheetRow, kSheetExercises>> splitLine(QStringView line)
     return rows;
 }
 
-QString lineOfRow(const SheetGrid &grid, int row)
+// One file line from the six exercises' texts of a row.
+QString lineOf(const std::array<QString, kSheetExercises> &texts)
 {
     QString line;
+    line.reserve(kSheetExercises * kPrintZone);
     for (int exercise = 0; exercise < kSheetExercises; ++exercise) {
         if (exercise > 0)
-            line = line.leftJustified(nextZoneStart(line.size()), u' ');
-        line += joined(grid.cells[size_t(exercise)][size_t(row)]);
+            line.resize(nextZoneStart(line.size()), u' ');
+        line += texts[size_t(exercise)];
     }
     return line;
+}
+
+QString lineOfRow(const SheetGrid &grid, int row)
+{
+    std::array<QString, kSheetExercises> texts;
+    for (int exercise = 0; exercise < kSheetExercises; ++exercise)
+        texts[size_t(exercise)] = joined(grid.cells[size_t(exercise)][size_t(row)]);
+    return lineOf(texts);
 }
 
 // The lines of `bytes`, split at CR LF, LF or CR; no empty line after the last line end.
@@ -230,9 +240,9 @@ QList<UnreadableRow> unreadableRows(const SheetGrid &grid)
         // Each row is read back in its own line, so that one bad row does not hide the others.
         for (int exercise = 0; exercise < kSheetExercises; ++exercise) {
             const SheetRow &typed = grid.cells[size_t(exercise)][size_t(row)];
-            SheetGrid alone;
-            alone.cells[size_t(exercise)][size_t(row)] = typed;
-            const auto readBack = splitLine(lineOfRow(alone, row));
+            std::array<QString, kSheetExercises> alone;
+            alone[size_t(exercise)] = joined(typed);
+            const auto readBack = splitLine(lineOf(alone));
             if (!readBack || (*readBack)[size_t(exercise)] != typed) {
                 problems.append({exercise, row, RowProblem::Unreadable});
                 continue;

@@ -97,33 +97,39 @@ void WorksheetBuilder::GeneraMolSchede()
         s.numero4 = int16_t(std::max(0, p - s.scarto));
     CalcolaSpazi();
 
-    const QString n1 = numberField(s.numero1), n2 = numberField(s.numero2),
-                  ris = numberField(s.risultato), n4 = numberField(s.numero4);
+    const int n1 = s.numero1, n2 = s.numero2, ris = s.risultato, n4 = s.numero4;
+    LineText line;
     switch (caso) {
     case 1:
-        return storeNumberLine(n1 + per + n2 + ugualeMancante, s.risultato);
+        return storeNumberLine((line << n1 << per << n2 << ugualeMancante).text(), s.risultato);
     case 2:
-        return storeNumberLine(mancantePer + n2 + uguale + ris, s.numero1);
+        return storeNumberLine((line << mancantePer << n2 << uguale << ris).text(), s.numero1);
     case 3:
-        return storeNumberLine(n1 + perMancanteUguale + ris, s.numero2);
+        return storeNumberLine((line << n1 << perMancanteUguale << ris).text(), s.numero2);
     case 4:
-        return storeNumberLine(mancanteUguale + n1 + per + n2, s.risultato);
+        return storeNumberLine((line << mancanteUguale << n1 << per << n2).text(), s.risultato);
     case 5:
-        return storeNumberLine(ris + ugualeMancantePer + n1, s.numero2);
+        return storeNumberLine((line << ris << ugualeMancantePer << n1).text(), s.numero2);
     case 6:
-        return storeNumberLine(ris + uguale + n2 + perMancante, s.numero1);
+        return storeNumberLine((line << ris << uguale << n2 << perMancante).text(), s.numero1);
     case 7:
-        return storeSignLine(n1 + per + n2 + segnoMancante + ris, QStringLiteral("="));
+        return storeSignLine((line << n1 << per << n2 << segnoMancante << ris).text(),
+                             QStringLiteral("="));
     case 8:
-        return storeSignLine(n1 + per + n2 + segnoMancante + n4, QStringLiteral("<"));
+        return storeSignLine((line << n1 << per << n2 << segnoMancante << n4).text(),
+                             QStringLiteral("<"));
     case 9:
-        return storeSignLine(n1 + per + n2 + segnoMancante + n4, QStringLiteral(">"));
+        return storeSignLine((line << n1 << per << n2 << segnoMancante << n4).text(),
+                             QStringLiteral(">"));
     case 10:
-        return storeSignLine(ris + segnoMancante + n2 + per + n1, QStringLiteral("="));
+        return storeSignLine((line << ris << segnoMancante << n2 << per << n1).text(),
+                             QStringLiteral("="));
     case 11:
-        return storeSignLine(n4 + segnoMancante + n2 + per + n1, QStringLiteral(">"));
+        return storeSignLine((line << n4 << segnoMancante << n2 << per << n1).text(),
+                             QStringLiteral(">"));
     default: // 12
-        return storeSignLine(n4 + segnoMancante + n2 + per + n1, QStringLiteral("<"));
+        return storeSignLine((line << n4 << segnoMancante << n2 << per << n1).text(),
+                             QStringLiteral("<"));
     }
 }
 
@@ -141,8 +147,8 @@ void WorksheetBuilder::GeneraDivSchede()
     }
     s_.risultato = int16_t(s_.numero1 * s_.numero2);
     CalcolaSpazi();
-    storeNumberLine(numberField(s_.risultato) + literal::divisoMancanteUguale
-                        + numberField(s_.numero2),
+    LineText line;
+    storeNumberLine((line << s_.risultato << literal::divisoMancanteUguale << s_.numero2).text(),
                     s_.numero1);
 }
 
@@ -167,33 +173,39 @@ void WorksheetBuilder::GeneraAddSchede()
         s.numero4 = int16_t(sum + s.scarto);
     CalcolaSpazi();
 
-    const QString n1 = numberField(s.numero1), n2 = numberField(s.numero2),
-                  ris = numberField(s.risultato), n4 = numberField(s.numero4);
+    const int n1 = s.numero1, n2 = s.numero2, ris = s.risultato, n4 = s.numero4;
+    LineText line;
     switch (caso) {
     case 1:
-        return storeNumberLine(n1 + piu + n2 + ugualeMancante, s.risultato);
+        return storeNumberLine((line << n1 << piu << n2 << ugualeMancante).text(), s.risultato);
     case 2:
-        return storeNumberLine(mancantePiu + n2 + uguale + ris, s.numero1);
+        return storeNumberLine((line << mancantePiu << n2 << uguale << ris).text(), s.numero1);
     case 3:
-        return storeNumberLine(n1 + piuMancanteUguale + ris, s.numero2);
+        return storeNumberLine((line << n1 << piuMancanteUguale << ris).text(), s.numero2);
     case 4:
-        return storeNumberLine(mancanteUguale + n1 + piu + n2, s.risultato);
+        return storeNumberLine((line << mancanteUguale << n1 << piu << n2).text(), s.risultato);
     case 5:
-        return storeNumberLine(ris + ugualeMancantePiu + n2, s.numero1);
+        return storeNumberLine((line << ris << ugualeMancantePiu << n2).text(), s.numero1);
     case 6:
-        return storeNumberLine(ris + uguale + n2 + piuMancante, s.numero1);
+        return storeNumberLine((line << ris << uguale << n2 << piuMancante).text(), s.numero1);
     case 7:
-        return storeSignLine(n1 + piu + n2 + segnoMancante + ris, QStringLiteral("="));
+        return storeSignLine((line << n1 << piu << n2 << segnoMancante << ris).text(),
+                             QStringLiteral("="));
     case 8:
-        return storeSignLine(n1 + piu + n2 + segnoMancante + n4, QStringLiteral(">"));
+        return storeSignLine((line << n1 << piu << n2 << segnoMancante << n4).text(),
+                             QStringLiteral(">"));
     case 9:
-        return storeSignLine(n1 + piu + n2 + segnoMancante + n4, QStringLiteral("<"));
+        return storeSignLine((line << n1 << piu << n2 << segnoMancante << n4).text(),
+                             QStringLiteral("<"));
     case 10:
-        return storeSignLine(ris + segnoMancante + n2 + piu + n1, QStringLiteral("="));
+        return storeSignLine((line << ris << segnoMancante << n2 << piu << n1).text(),
+                             QStringLiteral("="));
     case 11:
-        return storeSignLine(n4 + segnoMancante + n2 + piu + n1, QStringLiteral(">"));
+        return storeSignLine((line << n4 << segnoMancante << n2 << piu << n1).text(),
+                             QStringLiteral(">"));
     default: // 12
-        return storeSignLine(n4 + segnoMancante + n2 + piu + n1, QStringLiteral("<"));
+        return storeSignLine((line << n4 << segnoMancante << n2 << piu << n1).text(),
+                             QStringLiteral("<"));
     }
 }
 
@@ -219,33 +231,39 @@ void WorksheetBuilder::GeneraSotSchede()
         s.risultato = int16_t(m);
     CalcolaSpazi();
 
-    const QString n1 = numberField(s.numero1), n2 = numberField(s.numero2),
-                  ris = numberField(s.risultato);
+    const int n1 = s.numero1, n2 = s.numero2, ris = s.risultato;
+    LineText line;
     switch (caso) {
     case 1:
-        return storeNumberLine(ris + meno + n2 + ugualeMancante, s.numero1);
+        return storeNumberLine((line << ris << meno << n2 << ugualeMancante).text(), s.numero1);
     case 2:
-        return storeNumberLine(mancanteMeno + n2 + uguale + n1, s.risultato);
+        return storeNumberLine((line << mancanteMeno << n2 << uguale << n1).text(), s.risultato);
     case 3:
-        return storeNumberLine(ris + menoMancanteUguale + n1, s.numero2);
+        return storeNumberLine((line << ris << menoMancanteUguale << n1).text(), s.numero2);
     case 4:
-        return storeNumberLine(mancanteUguale + ris + meno + n2, s.numero1);
+        return storeNumberLine((line << mancanteUguale << ris << meno << n2).text(), s.numero1);
     case 5:
-        return storeNumberLine(n1 + ugualeMancanteMeno + n2, s.risultato);
+        return storeNumberLine((line << n1 << ugualeMancanteMeno << n2).text(), s.risultato);
     case 6:
-        return storeNumberLine(n2 + uguale + ris + menoMancante, s.numero1);
+        return storeNumberLine((line << n2 << uguale << ris << menoMancante).text(), s.numero1);
     case 7:
-        return storeSignLine(ris + meno + n1 + segnoMancante + n2, QStringLiteral("="));
+        return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
+                             QStringLiteral("="));
     case 8:
-        return storeSignLine(ris + meno + n1 + segnoMancante + n2, QStringLiteral(">"));
+        return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
+                             QStringLiteral(">"));
     case 9:
-        return storeSignLine(ris + meno + n1 + segnoMancante + n2, QStringLiteral("<"));
+        return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
+                             QStringLiteral("<"));
     case 10:
-        return storeSignLine(n1 + segnoMancante + ris + meno + n2, QStringLiteral("="));
+        return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
+                             QStringLiteral("="));
     case 11:
-        return storeSignLine(n1 + segnoMancante + ris + meno + n2, QStringLiteral(">"));
+        return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
+                             QStringLiteral(">"));
     default: // 12
-        return storeSignLine(n1 + segnoMancante + ris + meno + n2, QStringLiteral("<"));
+        return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
+                             QStringLiteral("<"));
     }
 }
 
@@ -258,13 +276,25 @@ void WorksheetBuilder::storeEmptyLine()
 
 void WorksheetBuilder::storeNumberLine(const QString &pupil, int answer)
 {
-    store(pupil, pupil + literal::separatore + numberAnswerPart(answer));
+    QString teacher;
+    teacher.reserve(pupil.size() + 16);
+    teacher += pupil;
+    teacher += literal::separatore;
+    appendNumberAnswerPart(teacher, answer);
+    store(pupil, teacher);
 }
 
 void WorksheetBuilder::storeSignLine(const QString &pupil, const QString &sign)
 {
     segnoScheda_ = sign;
-    store(pupil, pupil + literal::separatore + signAnswerPart(sign));
+    QString teacher;
+    teacher.reserve(pupil.size() + 16);
+    teacher += pupil;
+    teacher += literal::separatore;
+    teacher += literal::aperturaSegno;
+    teacher += sign;
+    teacher += literal::chiusura;
+    store(pupil, teacher);
 }
 
 void WorksheetBuilder::store(const QString &pupil, const QString &teacher)

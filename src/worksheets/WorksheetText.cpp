@@ -2,15 +2,40 @@
 
 namespace worksheets {
 
+void appendNumberField(QString &text, int value)
+{
+    if (value >= 0 && value <= 99) {
+        // The common case without a temporary string.
+        text += value < 10 ? QChar(u' ') : QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+        return;
+    }
+    if (value < 10)
+        text += u' ';
+    text += QString::number(value);
+}
+
 QString numberField(int value)
 {
-    return value < 10 ? u' ' + QString::number(value) : QString::number(value);
+    QString text;
+    appendNumberField(text, value);
+    return text;
+}
+
+void appendNumberAnswerPart(QString &text, int value)
+{
+    if (value < 10)
+        text += u' ';
+    text += literal::aperturaNumero;
+    text += QString::number(value);
+    text += literal::chiusura;
 }
 
 QString numberAnswerPart(int value)
 {
-    return (value < 10 ? QStringLiteral(" ") : QString()) + literal::aperturaNumero
-        + QString::number(value) + literal::chiusura;
+    QString text;
+    appendNumberAnswerPart(text, value);
+    return text;
 }
 
 QString signAnswerPart(const QString &sign)

@@ -11,6 +11,7 @@ namespace worksheets {
 // The number field N(x): one blank below 10 (0 and negatives included), then the digits,
 // with the minus in front of a negative number: " 7", "21", " 0", " -2".
 QString numberField(int value);
+void appendNumberField(QString &text, int value);
 
 // Literals of the line formats, to the blank.
 namespace literal {
@@ -45,5 +46,27 @@ inline const QString chiusura = QStringLiteral(")");
 // "    (3)", "   (21)", "    (<)".
 QString numberAnswerPart(int value);
 QString signAnswerPart(const QString &sign);
+void appendNumberAnswerPart(QString &text, int value);
+
+// A line put together from number fields and literals in a single allocation.
+class LineText
+{
+public:
+    LineText() { text_.reserve(32); }
+    LineText &operator<<(int number)
+    {
+        appendNumberField(text_, number);
+        return *this;
+    }
+    LineText &operator<<(const QString &piece)
+    {
+        text_ += piece;
+        return *this;
+    }
+    const QString &text() const { return text_; }
+
+private:
+    QString text_;
+};
 
 } // namespace worksheets
