@@ -21,6 +21,14 @@ void storeOperands(Stato &s, const std::optional<Operands> &operands)
     s.scarto = int16_t(operands->scarto);
 }
 
+// The sign that holds between two values.
+QString relation(int left, int right)
+{
+    return left == right ? QStringLiteral("=")
+        : left < right   ? QStringLiteral("<")
+                         : QStringLiteral(">");
+}
+
 QString blankUnderTen(int value)
 {
     return value < 10 ? QStringLiteral(" ") : QString();
@@ -64,11 +72,17 @@ void WorksheetBuilder::CalcolaSpazi()
     s_.spazio4 = blankUnderTen(s_.numero4);
 }
 
-void WorksheetBuilder::drawCaso()
+bool WorksheetBuilder::beginLine(void (WorksheetBuilder::*generateOperands)())
 {
+    random_.reseed();
     const int span = s_.casoMax - s_.casoMin + 1;
     casoScheda_ = span >= 1 ? int16_t(draw(random_, span, s_.casoMin)) : int16_t(0);
     segnoScheda_.clear();
+    (this->*generateOperands)();
+    if (lineWanted())
+        return true;
+    storeEmptyLine();
+    return false;
 }
 
 bool WorksheetBuilder::lineWanted() const
@@ -78,59 +92,24 @@ bool WorksheetBuilder::lineWanted() const
 
 void WorksheetBuilder::GeneraMolSchede()
 {
-    using namespace literal;
-    random_.reseed();
-    drawCaso();
-    GeneraNumeriMol();
-    if (!lineWanted()) {
-        storeEmptyLine();
+    if (!beginLine(&WorksheetBuilder::GeneraNumeriMol))
         return;
-    }
-    Stato &s = s_;
-    const int p = s.numero1 * s.numero2;
+    const int p = s_.numero1 * s_.numero2;
     const int caso = casoScheda_;
     if (caso <= 7 || caso == 10)
-        s.risultato = int16_t(p);
+        s_.risultato = int16_t(p);
     else if (caso == 8 || caso == 11)
-        s.numero4 = int16_t(p + s.scarto);
+        s_.numero4 = int16_t(p + s_.scarto);
     else // 9 and 12: a primary-school sheet shows no negative number
-        s.numero4 = int16_t(std::max(0, p - s.scarto));
+        s_.numero4 = int16_t(std::max(0, p - s_.scarto));
     CalcolaSpazi();
-
-    const int n1 = s.numero1, n2 = s.numero2, ris = s.risultato, n4 = s.numero4;
-    LineText line;
-    switch (caso) {
-    case 1:
-        return storeNumberLine((line << n1 << per << n2 << ugualeMancante).text(), s.risultato);
-    case 2:
-        return storeNumberLine((line << mancantePer << n2 << uguale << ris).text(), s.numero1);
-    case 3:
-        return storeNumberLine((line << n1 << perMancanteUguale << ris).text(), s.numero2);
-    case 4:
-        return storeNumberLine((line << mancanteUguale << n1 << per << n2).text(), s.risultato);
-    case 5:
-        return storeNumberLine((line << ris << ugualeMancantePer << n1).text(), s.numero2);
-    case 6:
-        return storeNumberLine((line << ris << uguale << n2 << perMancante).text(), s.numero1);
-    case 7:
-        return storeSignLine((line << n1 << per << n2 << segnoMancante << ris).text(),
-                             QStringLiteral("="));
-    case 8:
-        return storeSignLine((line << n1 << per << n2 << segnoMancante << n4).text(),
-                             QStringLiteral("<"));
-    case 9:
-        return storeSignLine((line << n1 << per << n2 << segnoMancante << n4).text(),
-                             QStringLiteral(">"));
-    case 10:
-        return storeSignLine((line << ris << segnoMancante << n2 << per << n1).text(),
-                             QStringLiteral("="));
-    case 11:
-        return storeSignLine((line << n4 << segnoMancante << n2 << per << n1).text(),
-                             QStringLiteral(">"));
-    default: // 12
-        return storeSignLine((line << n4 << segnoMancante << n2 << per << n1).text(),
-                             QStringLiteral("<"));
-    }
+    static const CommutativeForm multiplication{literal::per,
+                                                literal::mancantePer,
+                                                literal::perMancanteUguale,
+                                                literal::ugualeMancantePer,
+                                                literal::perMancante,
+                                                true};
+    storeCommutativeLine(multiplication, p);
 }
 
 void WorksheetBuilder::GeneraDivSchede()
@@ -154,71 +133,67 @@ void WorksheetBuilder::GeneraDivSchede()
 
 void WorksheetBuilder::GeneraAddSchede()
 {
-    using namespace literal;
-    random_.reseed();
-    drawCaso();
-    GeneraNumeriAdd();
-    if (!lineWanted()) {
-        storeEmptyLine();
+    if (!beginLine(&WorksheetBuilder::GeneraNumeriAdd))
         return;
-    }
-    Stato &s = s_;
-    const int sum = s.numero1 + s.numero2;
+    const int sum = s_.numero1 + s_.numero2;
     const int caso = casoScheda_;
     if (caso <= 7 || caso == 10)
-        s.risultato = int16_t(sum);
+        s_.risultato = int16_t(sum);
     else if (caso == 8 || caso == 12)
-        s.numero4 = int16_t(sum - s.scarto);
+        s_.numero4 = int16_t(sum - s_.scarto);
     else // 9 and 11
-        s.numero4 = int16_t(sum + s.scarto);
+        s_.numero4 = int16_t(sum + s_.scarto);
     CalcolaSpazi();
+    static const CommutativeForm addition{literal::piu,
+                                          literal::mancantePiu,
+                                          literal::piuMancanteUguale,
+                                          literal::ugualeMancantePiu,
+                                          literal::piuMancante,
+                                          false};
+    storeCommutativeLine(addition, sum);
+}
 
-    const int n1 = s.numero1, n2 = s.numero2, ris = s.risultato, n4 = s.numero4;
+void WorksheetBuilder::storeCommutativeLine(const CommutativeForm &form, int exact)
+{
+    using namespace literal;
+    const int n1 = s_.numero1, n2 = s_.numero2, ris = s_.risultato, n4 = s_.numero4;
     LineText line;
-    switch (caso) {
+    switch (casoScheda_) {
     case 1:
-        return storeNumberLine((line << n1 << piu << n2 << ugualeMancante).text(), s.risultato);
+        return storeNumberLine((line << n1 << form.op << n2 << ugualeMancante).text(), ris);
     case 2:
-        return storeNumberLine((line << mancantePiu << n2 << uguale << ris).text(), s.numero1);
+        return storeNumberLine((line << form.missingFirst << n2 << uguale << ris).text(), n1);
     case 3:
-        return storeNumberLine((line << n1 << piuMancanteUguale << ris).text(), s.numero2);
+        return storeNumberLine((line << n1 << form.missingSecond << ris).text(), n2);
     case 4:
-        return storeNumberLine((line << mancanteUguale << n1 << piu << n2).text(), s.risultato);
+        return storeNumberLine((line << mancanteUguale << n1 << form.op << n2).text(), ris);
     case 5:
-        return storeNumberLine((line << ris << ugualeMancantePiu << n2).text(), s.numero1);
+        if (form.fiveShowsFirst)
+            return storeNumberLine((line << ris << form.resultMissingOp << n1).text(), n2);
+        return storeNumberLine((line << ris << form.resultMissingOp << n2).text(), n1);
     case 6:
-        return storeNumberLine((line << ris << uguale << n2 << piuMancante).text(), s.numero1);
+        return storeNumberLine((line << ris << uguale << n2 << form.missingLast).text(), n1);
     case 7:
-        return storeSignLine((line << n1 << piu << n2 << segnoMancante << ris).text(),
-                             QStringLiteral("="));
+        return storeSignLine((line << n1 << form.op << n2 << segnoMancante << ris).text(),
+                             relation(exact, ris));
     case 8:
-        return storeSignLine((line << n1 << piu << n2 << segnoMancante << n4).text(),
-                             QStringLiteral(">"));
     case 9:
-        return storeSignLine((line << n1 << piu << n2 << segnoMancante << n4).text(),
-                             QStringLiteral("<"));
+        return storeSignLine((line << n1 << form.op << n2 << segnoMancante << n4).text(),
+                             relation(exact, n4));
     case 10:
-        return storeSignLine((line << ris << segnoMancante << n2 << piu << n1).text(),
-                             QStringLiteral("="));
-    case 11:
-        return storeSignLine((line << n4 << segnoMancante << n2 << piu << n1).text(),
-                             QStringLiteral(">"));
-    default: // 12
-        return storeSignLine((line << n4 << segnoMancante << n2 << piu << n1).text(),
-                             QStringLiteral("<"));
+        return storeSignLine((line << ris << segnoMancante << n2 << form.op << n1).text(),
+                             relation(ris, exact));
+    default: // 11 and 12
+        return storeSignLine((line << n4 << segnoMancante << n2 << form.op << n1).text(),
+                             relation(n4, exact));
     }
 }
 
 void WorksheetBuilder::GeneraSotSchede()
 {
     using namespace literal;
-    random_.reseed();
-    drawCaso();
-    GeneraNumeriAdd();
-    if (!lineWanted()) {
-        storeEmptyLine();
+    if (!beginLine(&WorksheetBuilder::GeneraNumeriAdd))
         return;
-    }
     Stato &s = s_;
     // The minuend, so that minuend - numero2 = numero1; the sign patterns move it by scarto.
     const int m = s.numero1 + s.numero2;
@@ -247,23 +222,13 @@ void WorksheetBuilder::GeneraSotSchede()
     case 6:
         return storeNumberLine((line << n2 << uguale << ris << menoMancante).text(), s.numero1);
     case 7:
-        return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
-                             QStringLiteral("="));
     case 8:
-        return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
-                             QStringLiteral(">"));
     case 9:
         return storeSignLine((line << ris << meno << n1 << segnoMancante << n2).text(),
-                             QStringLiteral("<"));
-    case 10:
+                             relation(ris - n1, n2));
+    default: // 10 to 12
         return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
-                             QStringLiteral("="));
-    case 11:
-        return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
-                             QStringLiteral(">"));
-    default: // 12
-        return storeSignLine((line << n1 << segnoMancante << ris << meno << n2).text(),
-                             QStringLiteral("<"));
+                             relation(n1, ris - n2));
     }
 }
 

@@ -47,7 +47,23 @@ public:
     const QString &segnoScheda() const { return segnoScheda_; }
 
 private:
-    void drawCaso();
+    // What sets the addition's lines apart from the multiplication's, which share a layout.
+    struct CommutativeForm
+    {
+        const QString &op; // "  x  "
+        const QString &missingFirst; // " .  x  "
+        const QString &missingSecond; // "  x   .  =  "
+        const QString &resultMissingOp; // "  =   .  x  "
+        const QString &missingLast; // "  x .  "
+        bool fiveShowsFirst; // pattern 5 shows numero1 and asks numero2, or the reverse
+    };
+
+    // The line of casoScheda from numero1, numero2, risultato and numero4; `exact` is the sum
+    // or product, against which the sign patterns compare.
+    void storeCommutativeLine(const CommutativeForm &form, int exact);
+    // Re-seeds, draws casoScheda and the operands; false, with the slot emptied, when no line
+    // can be built (no pattern within 1..12 or no level).
+    bool beginLine(void (WorksheetBuilder::*generateOperands)());
     bool lineWanted() const;
     void storeEmptyLine();
     void storeNumberLine(const QString &pupil, int answer);

@@ -21,19 +21,7 @@ struct RealSheet
     MersenneRandom random{clock};
     WorksheetBuilder builder{s, random};
 
-    void build(SheetOp op)
-    {
-        switch (op) {
-        case SheetOp::Add:
-            return builder.GeneraAddSchede();
-        case SheetOp::Sub:
-            return builder.GeneraSotSchede();
-        case SheetOp::Mul:
-            return builder.GeneraMolSchede();
-        case SheetOp::Div:
-            return builder.GeneraDivSchede();
-        }
-    }
+    void build(SheetOp op) { buildLine(builder, op); }
 };
 
 // The operand tables of the levels, written out once more from their description: the draw

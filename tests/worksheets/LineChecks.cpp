@@ -1,5 +1,7 @@
 #include "WorksheetsTest.h"
 
+#include "support/Arithmetic.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -19,6 +21,11 @@ void ScriptedSheet::build(SheetOp op, int livello, int caso, int a, int b, int s
     const int k = additive ? addDraws[livello][0] : molDraws[livello][0];
     const int base = additive ? addDraws[livello][1] : molDraws[livello][1];
     random.then(a, k, base).then(b, k, base).then(scarto, 3, 1);
+    buildLine(builder, op);
+}
+
+void buildLine(worksheets::WorksheetBuilder &builder, SheetOp op)
+{
     switch (op) {
     case SheetOp::Add:
         return builder.GeneraAddSchede();
@@ -32,24 +39,6 @@ void ScriptedSheet::build(SheetOp op, int livello, int caso, int a, int b, int s
 }
 
 namespace {
-
-std::optional<int> apply(int x, const QString &op, int y)
-{
-    if (op == u"+")
-        return x + y;
-    if (op == u"-")
-        return x - y;
-    if (op == u"x")
-        return x * y;
-    if (op == u":" && y != 0 && x % y == 0)
-        return x / y;
-    return std::nullopt;
-}
-
-bool isOperator(const QString &token)
-{
-    return token == u"+" || token == u"-" || token == u"x" || token == u":";
-}
 
 std::optional<int> number(const QString &token)
 {

@@ -8,24 +8,6 @@ using namespace worksheets;
 
 Q_DECLARE_METATYPE(SheetOp)
 
-namespace {
-
-// A source stuck on one fraction: the worst case for a loop that draws again.
-class StuckRandom final : public RandomSource
-{
-public:
-    double fraction = 0.0;
-    int draws = 0;
-    void reseed() override { }
-    double next() override
-    {
-        ++draws;
-        return fraction;
-    }
-};
-
-} // namespace
-
 void TestWorksheets::numberField_data()
 {
     QTest::addColumn<int>("value");

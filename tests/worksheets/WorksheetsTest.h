@@ -15,6 +15,9 @@ inline QString dots(const char *text)
 
 enum class SheetOp { Add, Sub, Mul, Div };
 
+// Builds one line of `op` in slot rigaCorrente.
+void buildLine(worksheets::WorksheetBuilder &builder, SheetOp op);
+
 // A fresh state and builder over a scripted random source.
 struct ScriptedSheet
 {
