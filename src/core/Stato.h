@@ -64,6 +64,16 @@ struct Stato
     QString nomeAlunno;
     QString valutazione;
 
+    // Worksheets
+    int16_t livelloScheda = 0;
+    int16_t scarto = 0;
+    int16_t numero4 = 0;
+    QString spazio4;
+    std::array<QString, 91> schedaAlunni;
+    std::array<QString, 91> schedaDocenti;
+    int16_t eserciziPerScheda = 0;
+    int16_t fasciaScheda = 0;
+
     // Shared line index of the printing loops
     int16_t rigaCorrente = 0;
 };

@@ -26,20 +26,6 @@ inline void setLevel(Stato &s, int livello)
     }
 }
 
-// A source stuck on one fraction: the worst case for a loop that draws again.
-class StuckRandom final : public RandomSource
-{
-public:
-    double fraction = 0.0;
-    int draws = 0;
-    void reseed() override { }
-    double next() override
-    {
-        ++draws;
-        return fraction;
-    }
-};
-
 // A fresh state and builder over a scripted random source.
 struct ScriptedFixture
 {

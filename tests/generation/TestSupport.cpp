@@ -1,6 +1,7 @@
 #include "GenerationTest.h"
 
 #include "generation/LogLine.h"
+#include "support/Arithmetic.h"
 
 #include <optional>
 
@@ -33,24 +34,6 @@ ExerciseLine ScriptedFixture::build(Operazione operation, int livello, int a, in
 }
 
 namespace {
-
-bool isOperator(const QString &text)
-{
-    return text == u"+" || text == u"-" || text == u"x" || text == u":";
-}
-
-std::optional<int> apply(int x, const QString &op, int y)
-{
-    if (op == u"+")
-        return x + y;
-    if (op == u"-")
-        return x - y;
-    if (op == u"x")
-        return x * y;
-    if (op == u":" && y != 0 && x % y == 0)
-        return x / y;
-    return std::nullopt;
-}
 
 std::optional<int> number(const QString &text)
 {
@@ -87,9 +70,9 @@ QString exerciseProblem(const Stato &s, const ExerciseLine &line)
         }
         if (!left || !right || *left != *right)
             return QStringLiteral("answer does not solve %1 %2 %3 %4 %5")
-                    .arg(places[0], line.LblSegno, places[1], line.LblUguale, places[2]);
+                .arg(places[0], line.LblSegno, places[1], line.LblUguale, places[2]);
         const bool blankLed = line.operation != Operazione::Addizione
-                && !(line.operation == Operazione::Moltiplicazione && line.caso == 2);
+            && !(line.operation == Operazione::Moltiplicazione && line.caso == 2);
         if (line.rispostaEsatta.startsWith(u' ') != blankLed)
             return QStringLiteral("answer '%1' has the wrong text form").arg(line.rispostaEsatta);
         places[line.answerPosition] = QStringLiteral("?");
@@ -104,15 +87,14 @@ QString exerciseProblem(const Stato &s, const ExerciseLine &line)
         if (!left || !right)
             return QStringLiteral("sign line cannot be worked out");
         const QString relation = *left == *right ? QStringLiteral("=")
-                : *left < *right                 ? QStringLiteral("<")
+            : *left < *right                     ? QStringLiteral("<")
                                                  : QStringLiteral(">");
         if (relation != line.rispostaEsatta)
             return QStringLiteral("relation %1 expected, %2 stored")
-                    .arg(relation, line.rispostaEsatta);
-        shown = line.operationOnLeft ? QStringList{line.lblNumero4, line.lblUguale2,
-                                                   line.lblNumero6, "?", line.LblNumero8}
-                                     : QStringList{line.lblNumero4, "?", line.lblNumero6,
-                                                   line.lblUguale2, line.LblNumero8};
+                .arg(relation, line.rispostaEsatta);
+        shown = line.operationOnLeft
+            ? QStringList{line.lblNumero4, line.lblUguale2, line.lblNumero6, "?", line.LblNumero8}
+            : QStringList{line.lblNumero4, "?", line.lblNumero6, line.lblUguale2, line.LblNumero8};
     }
 
     // The log reads as the line, with a dot for the answer box.

@@ -56,6 +56,20 @@ private:
     std::mt19937_64 fallback_{42};
 };
 
+// A source stuck on one fraction: the worst case for a loop that draws again.
+class StuckRandom final : public RandomSource
+{
+public:
+    double fraction = 0.0;
+    int draws = 0;
+    void reseed() override { }
+    double next() override
+    {
+        ++draws;
+        return fraction;
+    }
+};
+
 class MessageRecorder final : public MessageBox
 {
 public:

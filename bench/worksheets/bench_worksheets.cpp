@@ -1,0 +1,79 @@
+// One 60-line worksheet, and the hand-made sheet file written and read back.
+#include "core/Stato.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "worksheets/SheetFile.h"
+#include "worksheets/WorksheetBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const int kRighe = 60;
+
+// The sixty lines a level press or "VISUALIZZA SCHEDA ALUNNI" builds, with the program's own
+// clock and random source, for every objective range and level.
+void Sheet60(benchmark::State &state)
+{
+    static const int objectives[6][2] = {{1, 1}, {2, 3}, {1, 3}, {1, 6}, {7, 12}, {1, 12}};
+    const int objective = int(state.range(0));
+    const int livello = int(state.range(1));
+    SystemClock clock;
+    MersenneRandom random(clock);
+    Stato s;
+    s.casoMin = int16_t(objectives[objective][0]);
+    s.casoMax = int16_t(objectives[objective][1]);
+    s.livelloScheda = int16_t(livello);
+    worksheets::WorksheetBuilder builder(s, random);
+    for (auto _ : state) {
+        for (int riga = 1; riga <= kRighe; ++riga) {
+            s.rigaCorrente = int16_t(riga);
+            builder.GeneraRigaScheda();
+        }
+        benchmark::DoNotOptimize(s.schedaDocenti[kRighe].size());
+    }
+    state.SetLabel("objective " + std::to_string(objective + 1) + " level "
+                   + std::to_string(livello));
+}
+
+void everyObjectiveAndLevel(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"objective", "level"});
+    for (int objective = 0; objective < 6; ++objective) {
+        for (int livello = 1; livello <= 4; ++livello)
+            b->Args({objective, livello});
+    }
+}
+BENCHMARK(Sheet60)->Apply(everyObjectiveAndLevel)->Unit(benchmark::kMicrosecond);
+
+worksheets::SheetGrid filledGrid()
+{
+    SystemClock clock;
+    MersenneRandom random(clock);
+    worksheets::SheetGrid grid;
+    for (int exercise = 0; exercise < worksheets::kSheetExercises; ++exercise)
+        worksheets::fillExercise(grid, exercise, worksheets::SheetOperation(exercise % 4), random);
+    return grid;
+}
+
+void SheetFileSave(benchmark::State &state)
+{
+    const worksheets::SheetGrid grid = filledGrid();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(worksheets::unreadableRows(grid));
+        benchmark::DoNotOptimize(worksheets::serializeSheet(grid));
+    }
+}
+BENCHMARK(SheetFileSave)->Unit(benchmark::kMicrosecond);
+
+void SheetFileLoad(benchmark::State &state)
+{
+    const QByteArray bytes = worksheets::serializeSheet(filledGrid());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worksheets::parseSheet(bytes));
+}
+BENCHMARK(SheetFileLoad)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "WorksheetsTest.h"
+
+QTEST_GUILESS_MAIN(TestWorksheets)
