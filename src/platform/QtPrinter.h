@@ -8,12 +8,14 @@
 #include <memory>
 
 class MessageBox;
+class PageCanvas;
+class QBuffer;
 class QPagedPaintDevice;
-class QPainter;
 
 // The system printer through Qt. A page goes to the default printer without a dialog.
 // Without a printer, the page is saved as a PDF in the working folder, opened in the
-// desktop's viewer, and a message says where it is.
+// desktop's viewer, and a message says where it is, or that it could not be saved.
+// endDoc() returns true once the page is taken: what became of it is told by this printer.
 class QtPrinter final : public Printer
 {
 public:
@@ -51,23 +53,24 @@ public:
 private:
     bool begin();
     void finish();
-    double toDevice(double tw) const;
     // Draws at the current position and moves past the text, or to the next line.
     bool draw(const QString &text, bool endLine);
-    double lineHeight() const;
+    // Saves a page that did not go to a printer and tells the user why and where.
+    void savePdf(const QByteArray &pdf, const QString &why);
 
     MessageBox *messages_ = nullptr;
     QString folder_;
     QString fixedPdf_;
     QString docName_;
-    QString pdfPath_;
     QString lastPdf_;
     QStringList fonts_;
     bool fontsRead_ = false;
     QFont font_;
     double xTw_ = 0;
     double yTw_ = 0;
+    // The page being composed: a PDF in memory, or a printer.
+    std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPagedPaintDevice> device_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PageCanvas> canvas_;
     bool toPrinter_ = false;
 };
