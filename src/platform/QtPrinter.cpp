@@ -1,5 +1,6 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/CupsDelivery.h"
 #include "platform/MessageBox.h"
 #include "platform/PageCanvas.h"
 #include "platform/TextFiles.h"
@@ -14,11 +15,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -77,7 +79,39 @@ bool resolvesToFixedPitch(const QString &family, const QStringList &installed)
     return info.fixedPitch() && installed.contains(info.family(), Qt::CaseInsensitive);
 }
 
+// Why a page did not reach a printer, as the message to the user starts.
+QString whyNotPrinted(const PrintDelivery &delivery)
+{
+    using Result = PrintDelivery::Result;
+    switch (delivery.result) {
+    case Result::Printed:
+    case Result::NoPrinter:
+        break;
+    case Result::NoDefault:
+        return QStringLiteral("Nessuna stampante è impostata come predefinita (stampanti "
+                              "installate: %1)")
+            .arg(delivery.printers.join(QStringLiteral(", ")));
+    case Result::Refused:
+        return QStringLiteral("La stampante %1 ha rifiutato la pagina").arg(delivery.printer);
+    case Result::NoAnswer:
+        return QStringLiteral("Il servizio di stampa non risponde");
+    }
+    return QStringLiteral("Nessuna stampante disponibile");
+}
+
 } // namespace
+
+// A page on its way to the printer. The worker thread fills `delivery`, then sets `done`.
+struct QtPrinter::Job
+{
+    QByteArray pdf;
+    QString title;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    PrintDelivery delivery;
+    std::thread worker;
+    std::chrono::steady_clock::time_point giveUpAt;
+};
 
 QtPrinter::QtPrinter(MessageBox &messages, QString workingFolder)
     : messages_(&messages)
@@ -95,6 +129,17 @@ QtPrinter::QtPrinter(PdfFile file)
 QtPrinter::~QtPrinter()
 {
     abortDoc();
+    if (!job_)
+        return;
+    // The worker gives up within a tenth of a second once cancelled; one stuck in the system
+    // beyond that is left to end on its own, with its own share of the job.
+    job_->cancelled = true;
+    for (int i = 0; i < 20 && !job_->done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (job_->done)
+        job_->worker.join();
+    else
+        job_->worker.detach();
 }
 
 QStringList QtPrinter::printerFonts()
@@ -167,22 +212,15 @@ bool QtPrinter::begin()
 {
     if (canvas_)
         return true;
-    toPrinter_ = false;
-    if (const QPrinterInfo info
-        = fixedPdf_.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-        !info.isNull()) {
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setDocName(docName_);
-        device_ = std::move(printer);
-        toPrinter_ = true;
-    } else {
-        // The page is composed in memory: QPainter::end() does not tell whether the PDF
-        // writer's file took every byte, a checked write of the whole document does.
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->open(QIODevice::WriteOnly);
-        device_ = pdfWriter(buffer_.get(), docName_);
-    }
-    canvas_ = std::make_unique<PageCanvas>(*device_);
+    // One page at a time: a new one waits until the last one has reached the printer.
+    if (job_)
+        return false;
+    // The page is composed in memory: QPainter::end() does not tell whether the PDF writer's
+    // file took every byte, a checked write of the whole document does.
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    writer_ = pdfWriter(buffer_.get(), docName_);
+    canvas_ = std::make_unique<PageCanvas>(*writer_);
     if (!canvas_->isActive()) {
         finish();
         return false;
@@ -234,7 +272,7 @@ bool QtPrinter::drawPicture(const QImage &image, double xTw, double yTw)
 void QtPrinter::finish()
 {
     canvas_.reset();
-    device_.reset();
+    writer_.reset();
     buffer_.reset();
     // The next document starts from the printer's own font and corner, as the first one did.
     font_ = QFont();
@@ -249,29 +287,69 @@ bool QtPrinter::endDoc()
         return true;
     }
     const bool ended = canvas_->end();
-    const bool toPrinter = toPrinter_;
-    const QByteArray pdf = buffer_ ? buffer_->data() : QByteArray();
+    const QByteArray pdf = buffer_->data();
     finish();
     if (!ended)
         return false;
-    if (toPrinter) {
-        lastPdf_.clear();
-        return true;
-    }
     if (!fixedPdf_.isEmpty()) {
         if (!writeWholeFile(fixedPdf_, pdf))
             return false;
         lastPdf_ = fixedPdf_;
         return true;
     }
-    savePdf(pdf, QStringLiteral("Nessuna stampante disponibile"));
+    send(pdf);
     return true;
 }
 
-void QtPrinter::savePdf(const QByteArray &pdf, const QString &why)
+void QtPrinter::send(const QByteArray &pdf)
 {
     lastPdf_.clear();
-    const QString path = pdfPathIn(folder_, docName_);
+    job_ = std::make_shared<Job>();
+    job_->pdf = pdf;
+    job_->title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
+    // The worker ends by itself at the limit; past a little more the page is taken as lost
+    // all the same.
+    job_->giveUpAt = std::chrono::steady_clock::now() + kPrintLimit + std::chrono::seconds(2);
+    job_->worker = std::thread([job = job_] {
+        job->delivery = sendToDefaultPrinter(job->pdf, job->title, kPrintLimit, job->cancelled);
+        job->done = true;
+    });
+    if (!jobTimer_) {
+        jobTimer_ = std::make_unique<QTimer>();
+        jobTimer_->setInterval(10);
+        QObject::connect(jobTimer_.get(), &QTimer::timeout, jobTimer_.get(),
+                         [this] { checkJob(); });
+    }
+    jobTimer_->start();
+}
+
+void QtPrinter::checkJob()
+{
+    if (!job_)
+        return;
+    const std::shared_ptr<Job> job = job_;
+    PrintDelivery delivery;
+    if (job->done) {
+        job->worker.join();
+        delivery = job->delivery;
+    } else if (std::chrono::steady_clock::now() >= job->giveUpAt) {
+        job->cancelled = true;
+        job->worker.detach();
+        delivery.result = PrintDelivery::Result::NoAnswer;
+    } else {
+        return;
+    }
+    jobTimer_->stop();
+    // The printer takes pages again before the message, which waits for its OK.
+    job_.reset();
+    if (delivery.result != PrintDelivery::Result::Printed)
+        savePdf(job->pdf, job->title, whyNotPrinted(delivery));
+}
+
+void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const QString &why)
+{
+    lastPdf_.clear();
+    const QString path = pdfPathIn(folder_, name);
     if (!writeWholeFile(path, pdf)) {
         messages_->show(why
                         + QStringLiteral(": non è stato possibile salvare la pagina in PDF nella "
@@ -287,8 +365,6 @@ void QtPrinter::savePdf(const QByteArray &pdf, const QString &why)
 
 void QtPrinter::abortDoc()
 {
-    if (canvas_ && toPrinter_)
-        static_cast<QPrinter *>(device_.get())->abort();
     if (canvas_)
         canvas_->end();
     finish();

@@ -51,7 +51,7 @@ std::vector<Word> wordsOf(const QString &pdf)
         = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re";
     static const QRegularExpression word(QString::fromLatin1(pattern));
     std::vector<Word> words;
-    const QString html = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QFileInfo::exists(pdf));
 
-        const QString text = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+        const QString text = run(QStringLiteral("pdftotext"), {u"-layout"_s, pdf, u"-"_s});
         const auto lines = text.split(QLatin1Char('\n'));
         QStringList expected{QStringLiteral("Nome Mario    Data di stampa 11/12/26"),
                              QStringLiteral("Esercizio n.1"),
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pdf));
 
         // One image, pixel for pixel the card, at the card's own resolution, not recompressed.
-        const QStringList rows = run(QStringLiteral("pdfimages"), {"-list", pdf})
+        const QStringList rows = run(QStringLiteral("pdfimages"), {u"-list"_s, pdf})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                      .mid(2);
         QCOMPARE(rows.size(), 1);
@@ -251,7 +251,7 @@ private slots:
         const double dpi = f->card().dotsPerMeterX() * 0.0254 * f->card().devicePixelRatio();
         QVERIFY2(qAbs(cols.value(12).toDouble() - dpi) < 1.5, qPrintable(rows[0]));
         // The card carries its texts as pixels only.
-        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, "-"}).trimmed().isEmpty());
+        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, u"-"_s}).trimmed().isEmpty());
     }
 
     void abortedPageLeavesNoFile()
@@ -272,6 +272,7 @@ private slots:
             fallback.printer.setDocumentName(QStringLiteral("esercizi-eseguiti"));
             QVERIFY(fallback.printer.printLine(QStringLiteral("Esercizio n.1")));
             QVERIFY(fallback.printer.endDoc());
+            QTRY_VERIFY(!fallback.printer.busy());
             saved << fallback.printer.lastPdfPath();
         }
         QCOMPARE(saved[0].section(QLatin1Char('/'), 0, -2), fallback.folder.path());
@@ -316,6 +317,7 @@ private slots:
                 limit.emplace(rlim_t(room));
             // The printer took the page and told what became of it.
             QVERIFY(fallback.printer.endDoc());
+            QTRY_VERIFY(!fallback.printer.busy());
         }
         QCOMPARE(fallback.pdfs(), QStringList());
         QVERIFY(fallback.printer.lastPdfPath().isEmpty());
