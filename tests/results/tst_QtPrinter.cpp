@@ -11,7 +11,6 @@
 #include "screens/results/FrmStampaEsercizio.h"
 
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
