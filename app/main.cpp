@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
     MersenneRandom random(clock);
     QtMessageBox messages;
     FolderFiles files(folder);
+    // A kill while the settings were being saved leaves their temporary file behind.
+    files.removeStaleTemporaries(exe + QStringLiteral(".dat"));
     QtPrinter printer(messages, folder);
     Program program(Services{clock, random, printer, messages, files}, exe);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,

@@ -24,10 +24,15 @@ public:
     virtual bool printEmptyLine() = 0;
     // Draws an image at its own physical size (from its dots per metre).
     virtual bool drawPicture(const QImage &image, double xTw, double yTw) = 0;
-    // Sends the page; later prints start a new document.
+    // Sends the page; later prints start a new document. A printer that tells the user itself
+    // what became of the page (printed, saved elsewhere, lost) returns true once it took it;
+    // false means the page is lost and the caller is to say so.
     virtual bool endDoc() = 0;
     // Drops the page being composed without sending it; later prints start a new document.
-    virtual void abortDoc() {}
+    virtual void abortDoc() { }
     // Names the next document (the printer queue's job, or the file it is saved to).
     virtual void setDocumentName(const QString &name) { (void)name; }
+    // True while the last page is still on its way to the printer: a new page is not taken
+    // (its calls fail), so a print button ignores a press meanwhile.
+    virtual bool busy() const { return false; }
 };

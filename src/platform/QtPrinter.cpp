@@ -1,8 +1,12 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/CupsDelivery.h"
 #include "platform/MessageBox.h"
+#include "platform/PageCanvas.h"
+#include "platform/TextFiles.h"
 #include "screens/common/ControlTable.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,26 +14,23 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kMetresPerInch = 0.0254;
 // Pages saved as PDF get the margins of a common printer's printable area.
 constexpr double kPdfMarginMm = 5.0;
 constexpr int kPdfResolution = 1200;
 
-std::unique_ptr<QPdfWriter> pdfWriter(const QString &path, const QString &title)
+std::unique_ptr<QPdfWriter> pdfWriter(QIODevice *out, const QString &title)
 {
-    auto writer = std::make_unique<QPdfWriter>(path);
+    auto writer = std::make_unique<QPdfWriter>(out);
     writer->setResolution(kPdfResolution);
     writer->setCreator(QStringLiteral("operazioni"));
     writer->setTitle(title);
@@ -78,7 +79,39 @@ bool resolvesToFixedPitch(const QString &family, const QStringList &installed)
     return info.fixedPitch() && installed.contains(info.family(), Qt::CaseInsensitive);
 }
 
+// Why a page did not reach a printer, as the message to the user starts.
+QString whyNotPrinted(const PrintDelivery &delivery)
+{
+    using Result = PrintDelivery::Result;
+    switch (delivery.result) {
+    case Result::Printed:
+    case Result::NoPrinter:
+        break;
+    case Result::NoDefault:
+        return QStringLiteral("Nessuna stampante è impostata come predefinita (stampanti "
+                              "installate: %1)")
+            .arg(delivery.printers.join(QStringLiteral(", ")));
+    case Result::Refused:
+        return QStringLiteral("La stampante %1 ha rifiutato la pagina").arg(delivery.printer);
+    case Result::NoAnswer:
+        return QStringLiteral("Il servizio di stampa non risponde");
+    }
+    return QStringLiteral("Nessuna stampante disponibile");
+}
+
 } // namespace
+
+// A page on its way to the printer. The worker thread fills `delivery`, then sets `done`.
+struct QtPrinter::Job
+{
+    QByteArray pdf;
+    QString title;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    PrintDelivery delivery;
+    std::thread worker;
+    std::chrono::steady_clock::time_point giveUpAt;
+};
 
 QtPrinter::QtPrinter(MessageBox &messages, QString workingFolder)
     : messages_(&messages)
@@ -96,6 +129,17 @@ QtPrinter::QtPrinter(PdfFile file)
 QtPrinter::~QtPrinter()
 {
     abortDoc();
+    if (!job_)
+        return;
+    // The worker gives up within a tenth of a second once cancelled; one stuck in the system
+    // beyond that is left to end on its own, with its own share of the job.
+    job_->cancelled = true;
+    for (int i = 0; i < 20 && !job_->done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (job_->done)
+        job_->worker.join();
+    else
+        job_->worker.detach();
 }
 
 QStringList QtPrinter::printerFonts()
@@ -166,58 +210,34 @@ void QtPrinter::setDocumentName(const QString &name)
 
 bool QtPrinter::begin()
 {
-    if (painter_)
+    if (canvas_)
         return true;
-    toPrinter_ = false;
-    pdfPath_.clear();
-    if (!fixedPdf_.isEmpty()) {
-        device_ = pdfWriter(fixedPdf_, docName_);
-    } else if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setDocName(docName_);
-        device_ = std::move(printer);
-        toPrinter_ = true;
-    } else {
-        pdfPath_ = pdfPathIn(folder_, docName_);
-        device_ = pdfWriter(pdfPath_, docName_);
-    }
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(device_.get())) {
-        device_.reset();
-        if (!pdfPath_.isEmpty())
-            QFile::remove(pdfPath_);
+    // One page at a time: a new one waits until the last one has reached the printer.
+    if (job_)
+        return false;
+    // The page is composed in memory: QPainter::end() does not tell whether the PDF writer's
+    // file took every byte, a checked write of the whole document does.
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    writer_ = pdfWriter(buffer_.get(), docName_);
+    canvas_ = std::make_unique<PageCanvas>(*writer_);
+    if (!canvas_->isActive()) {
+        finish();
         return false;
     }
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    painter_ = std::move(painter);
     return true;
-}
-
-double QtPrinter::toDevice(double tw) const
-{
-    return tw * device_->logicalDpiY() / kTwipsPerInch;
-}
-
-double QtPrinter::lineHeight() const
-{
-    return QFontMetricsF(font_, device_.get()).lineSpacing();
 }
 
 bool QtPrinter::draw(const QString &text, bool endLine)
 {
     if (!begin())
         return false;
-    painter_->setFont(font_);
-    const QFontMetricsF metrics(font_, device_.get());
-    const double x = toDevice(xTw_);
-    // The current position is the top of the line; text is drawn on its baseline.
-    painter_->drawText(QPointF(x, toDevice(yTw_) + metrics.ascent()), text);
-    const double perDevice = kTwipsPerInch / device_->logicalDpiY();
+    canvas_->drawText(text, font_, xTw_, yTw_);
     if (endLine) {
         xTw_ = 0;
-        yTw_ += metrics.lineSpacing() * perDevice;
+        yTw_ += canvas_->lineHeightTw(font_);
     } else {
-        xTw_ += metrics.horizontalAdvance(text) * perDevice;
+        xTw_ += canvas_->textWidthTw(text, font_);
     }
     return true;
 }
@@ -237,7 +257,7 @@ bool QtPrinter::printEmptyLine()
     if (!begin())
         return false;
     xTw_ = 0;
-    yTw_ += lineHeight() * kTwipsPerInch / device_->logicalDpiY();
+    yTw_ += canvas_->lineHeightTw(font_);
     return true;
 }
 
@@ -245,25 +265,15 @@ bool QtPrinter::drawPicture(const QImage &image, double xTw, double yTw)
 {
     if (image.isNull() || !begin())
         return false;
-    // The picture keeps its physical size: its own dots per inch (96 when it has none),
-    // counted in logical pixels as it was painted.
-    const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : 96.0;
-    const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * kMetresPerInch : 96.0;
-    const QRectF target(toDevice(xTw), toDevice(yTw),
-                        image.width() / ratio / dpiX * device_->logicalDpiX(),
-                        image.height() / ratio / dpiY * device_->logicalDpiY());
-    painter_->save();
-    painter_->setRenderHint(QPainter::LosslessImageRendering);
-    painter_->drawImage(target, image);
-    painter_->restore();
+    canvas_->drawImage(image, xTw, yTw);
     return true;
 }
 
 void QtPrinter::finish()
 {
-    painter_.reset();
-    device_.reset();
+    canvas_.reset();
+    writer_.reset();
+    buffer_.reset();
     // The next document starts from the printer's own font and corner, as the first one did.
     font_ = QFont();
     xTw_ = 0;
@@ -272,36 +282,90 @@ void QtPrinter::finish()
 
 bool QtPrinter::endDoc()
 {
-    if (!painter_) {
+    if (!canvas_) {
         finish();
         return true;
     }
-    const bool ok = painter_->end();
-    const QString saved = pdfPath_;
+    const bool ended = canvas_->end();
+    const QByteArray pdf = buffer_->data();
     finish();
-    if (!ok)
+    if (!ended)
         return false;
-    lastPdf_ = fixedPdf_.isEmpty() ? saved : fixedPdf_;
-    if (!saved.isEmpty() && messages_) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(saved));
-        messages_->show(QStringLiteral("Nessuna stampante disponibile: la pagina è stata salvata "
-                                       "nel file\n")
-                        + QDir::toNativeSeparators(saved));
+    if (!fixedPdf_.isEmpty()) {
+        if (!writeWholeFile(fixedPdf_, pdf))
+            return false;
+        lastPdf_ = fixedPdf_;
+        return true;
     }
+    send(pdf);
     return true;
+}
+
+void QtPrinter::send(const QByteArray &pdf)
+{
+    lastPdf_.clear();
+    job_ = std::make_shared<Job>();
+    job_->pdf = pdf;
+    job_->title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
+    // The worker ends by itself at the limit; past a little more the page is taken as lost
+    // all the same.
+    job_->giveUpAt = std::chrono::steady_clock::now() + kPrintLimit + std::chrono::seconds(2);
+    job_->worker = std::thread([job = job_] {
+        job->delivery = sendToDefaultPrinter(job->pdf, job->title, kPrintLimit, job->cancelled);
+        job->done = true;
+    });
+    if (!jobTimer_) {
+        jobTimer_ = std::make_unique<QTimer>();
+        jobTimer_->setInterval(10);
+        QObject::connect(jobTimer_.get(), &QTimer::timeout, jobTimer_.get(),
+                         [this] { checkJob(); });
+    }
+    jobTimer_->start();
+}
+
+void QtPrinter::checkJob()
+{
+    if (!job_)
+        return;
+    const std::shared_ptr<Job> job = job_;
+    PrintDelivery delivery;
+    if (job->done) {
+        job->worker.join();
+        delivery = job->delivery;
+    } else if (std::chrono::steady_clock::now() >= job->giveUpAt) {
+        job->cancelled = true;
+        job->worker.detach();
+        delivery.result = PrintDelivery::Result::NoAnswer;
+    } else {
+        return;
+    }
+    jobTimer_->stop();
+    // The printer takes pages again before the message, which waits for its OK.
+    job_.reset();
+    if (delivery.result != PrintDelivery::Result::Printed)
+        savePdf(job->pdf, job->title, whyNotPrinted(delivery));
+}
+
+void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const QString &why)
+{
+    lastPdf_.clear();
+    const QString path = pdfPathIn(folder_, name);
+    if (!writeWholeFile(path, pdf)) {
+        messages_->show(why
+                        + QStringLiteral(": non è stato possibile salvare la pagina in PDF nella "
+                                         "cartella\n")
+                        + QDir::toNativeSeparators(QFileInfo(folder_).absoluteFilePath()));
+        return;
+    }
+    lastPdf_ = path;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    messages_->show(why + QStringLiteral(": la pagina è stata salvata nel file\n")
+                    + QDir::toNativeSeparators(path));
 }
 
 void QtPrinter::abortDoc()
 {
-    if (!painter_) {
-        finish();
-        return;
-    }
-    if (toPrinter_)
-        static_cast<QPrinter *>(device_.get())->abort();
-    painter_->end();
-    const QString unfinished = pdfPath_.isEmpty() ? fixedPdf_ : pdfPath_;
+    if (canvas_)
+        canvas_->end();
     finish();
-    if (!toPrinter_ && !unfinished.isEmpty())
-        QFile::remove(unfinished);
 }

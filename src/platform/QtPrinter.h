@@ -5,15 +5,23 @@
 #include <QFont>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class MessageBox;
-class QPagedPaintDevice;
-class QPainter;
+class PageCanvas;
+class QBuffer;
+class QPdfWriter;
+class QTimer;
 
-// The system printer through Qt. A page goes to the default printer without a dialog.
-// Without a printer, the page is saved as a PDF in the working folder, opened in the
-// desktop's viewer, and a message says where it is.
+// The system printer. Every page is composed as a PDF. It goes to the print service's default
+// printer with no dialog, sent from a worker thread so that a print service that does not
+// answer never holds up the screens; after a time limit the page is taken as not printed.
+// A page that does not reach a printer is saved as a PDF in the working folder and opened in
+// the desktop's viewer, and a message says why it was not printed and where the PDF is, or
+// that it could not be saved either.
+// endDoc() returns true once the page is taken: what became of it is told by this printer,
+// later, when the print service has answered; busy() until then.
 class QtPrinter final : public Printer
 {
 public:
@@ -41,33 +49,46 @@ public:
     bool endDoc() override;
     void abortDoc() override;
     void setDocumentName(const QString &name) override;
+    bool busy() const override { return job_ != nullptr; }
+
+    // How long the print service has to take a page.
+    static constexpr std::chrono::milliseconds kPrintLimit{5000};
 
     // The system's font families, plus "Courier" and "Courier New" when either resolves to an
     // installed fixed-pitch font, as a printer's built-in Courier would.
     static QStringList printerFonts();
-    // The file the last saved document went to (empty when it went to a printer).
+    // The file the last saved document went to (empty when it went to a printer or nowhere).
     QString lastPdfPath() const { return lastPdf_; }
 
 private:
     bool begin();
     void finish();
-    double toDevice(double tw) const;
     // Draws at the current position and moves past the text, or to the next line.
     bool draw(const QString &text, bool endLine);
-    double lineHeight() const;
+    // Hands a finished page to a worker that sends it to the printer.
+    void send(const QByteArray &pdf);
+    // Called on the user-interface thread while a page is on its way.
+    void checkJob();
+    // Saves a page that did not go to a printer and tells the user why and where.
+    void savePdf(const QByteArray &pdf, const QString &name, const QString &why);
+
+    struct Job;
 
     MessageBox *messages_ = nullptr;
     QString folder_;
     QString fixedPdf_;
     QString docName_;
-    QString pdfPath_;
     QString lastPdf_;
     QStringList fonts_;
     bool fontsRead_ = false;
     QFont font_;
     double xTw_ = 0;
     double yTw_ = 0;
-    std::unique_ptr<QPagedPaintDevice> device_;
-    std::unique_ptr<QPainter> painter_;
-    bool toPrinter_ = false;
+    // The page being composed, as a PDF in memory.
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<PageCanvas> canvas_;
+    // The page on its way to the printer, shared with the worker sending it.
+    std::shared_ptr<Job> job_;
+    std::unique_ptr<QTimer> jobTimer_;
 };

@@ -1,7 +1,9 @@
 #include "ResultsFixture.h"
 #include "support/Fakes.h"
+#include "support/FileFixtures.h"
 #include "support/ScreenFixture.h"
 
+#include "platform/PageCanvas.h"
 #include "platform/QtPrinter.h"
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -9,13 +11,15 @@
 #include "screens/results/FrmStampaEsercizio.h"
 
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,7 +50,7 @@ std::vector<Word> wordsOf(const QString &pdf)
         = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re";
     static const QRegularExpression word(QString::fromLatin1(pattern));
     std::vector<Word> words;
-    const QString html = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
@@ -79,7 +83,24 @@ class TestQtPrinter : public QObject
     std::unique_ptr<Program> program;
     QString pdf;
 
+    // A printer with no print service to find: every page is saved as a PDF in `folder`.
+    struct Fallback
+    {
+        QTemporaryDir folder;
+        QtPrinter printer;
+        explicit Fallback(MessageBox &messages)
+            : printer(messages, folder.path())
+        { }
+        QStringList pdfs() const { return QDir(folder.path()).entryList({u"*.pdf"_s}); }
+    };
+
 private slots:
+    void initTestCase()
+    {
+        // No system printer is seen by this test.
+        qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(u"no-print-service"_s)));
+    }
+
     void init()
     {
         pdf = dir.filePath(QStringLiteral("page.pdf"));
@@ -122,7 +143,7 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QFileInfo::exists(pdf));
 
-        const QString text = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+        const QString text = run(QStringLiteral("pdftotext"), {u"-layout"_s, pdf, u"-"_s});
         const auto lines = text.split(QLatin1Char('\n'));
         QStringList expected{QStringLiteral("Nome Mario    Data di stampa 11/12/26"),
                              QStringLiteral("Esercizio n.1"),
@@ -217,7 +238,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pdf));
 
         // One image, pixel for pixel the card, at the card's own resolution, not recompressed.
-        const QStringList rows = run(QStringLiteral("pdfimages"), {"-list", pdf})
+        const QStringList rows = run(QStringLiteral("pdfimages"), {u"-list"_s, pdf})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                      .mid(2);
         QCOMPARE(rows.size(), 1);
@@ -229,7 +250,7 @@ private slots:
         const double dpi = f->card().dotsPerMeterX() * 0.0254 * f->card().devicePixelRatio();
         QVERIFY2(qAbs(cols.value(12).toDouble() - dpi) < 1.5, qPrintable(rows[0]));
         // The card carries its texts as pixels only.
-        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, "-"}).trimmed().isEmpty());
+        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, u"-"_s}).trimmed().isEmpty());
     }
 
     void abortedPageLeavesNoFile()
@@ -244,23 +265,108 @@ private slots:
 
     void withoutPrinterSavesAPdfAndSaysWhere()
     {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("a system printer is set up; pages go to it");
-        QTemporaryDir folder;
-        QtPrinter fallback(messages, folder.path());
+        Fallback fallback(messages);
         QStringList saved;
         for (int page = 0; page < 2; ++page) {
-            fallback.setDocumentName(QStringLiteral("esercizi-eseguiti"));
-            QVERIFY(fallback.printLine(QStringLiteral("Esercizio n.1")));
-            QVERIFY(fallback.endDoc());
-            saved << fallback.lastPdfPath();
+            fallback.printer.setDocumentName(QStringLiteral("esercizi-eseguiti"));
+            QVERIFY(fallback.printer.printLine(QStringLiteral("Esercizio n.1")));
+            QVERIFY(fallback.printer.endDoc());
+            QTRY_VERIFY(!fallback.printer.busy());
+            saved << fallback.printer.lastPdfPath();
         }
-        QCOMPARE(saved[0].section(QLatin1Char('/'), 0, -2), folder.path());
+        QCOMPARE(saved[0].section(QLatin1Char('/'), 0, -2), fallback.folder.path());
         QVERIFY(QFileInfo(saved[0]).fileName().startsWith(QStringLiteral("esercizi-eseguiti-")));
         QVERIFY(saved[0] != saved[1]);
-        QVERIFY(QFileInfo::exists(saved[0]) && QFileInfo::exists(saved[1]));
-        QCOMPARE(messages.shown.size(), 2);
-        QVERIFY(messages.shown[0].contains(QDir::toNativeSeparators(saved[0])));
+        QCOMPARE(fallback.pdfs().size(), 2);
+        QCOMPARE(
+            messages.shown,
+            QStringList({u"Nessuna stampante disponibile: la pagina è stata salvata nel file\n"_s
+                             + QDir::toNativeSeparators(saved[0]),
+                         u"Nessuna stampante disponibile: la pagina è stata salvata nel file\n"_s
+                             + QDir::toNativeSeparators(saved[1])}));
+        // A whole document: the PDF reader takes it.
+        const QString info = run(u"pdfinfo"_s, {saved[0]});
+        QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
+    }
+
+    // The disk fills up while the PDF is written, or the folder takes no file: no cut PDF is
+    // left, and the message says the PDF was not saved, and where it was to go.
+    void aPdfThatCannotBeWrittenIsNotReportedSaved_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("room");
+        QTest::newRow("full disk") << false << 4096;
+        QTest::newRow("no room at all") << false << 0;
+        QTest::newRow("read-only folder") << true << -1;
+    }
+    void aPdfThatCannotBeWrittenIsNotReportedSaved()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, room);
+        Fallback fallback(messages);
+        fallback.printer.setDocumentName(QStringLiteral("attestato"));
+        QVERIFY(fallback.printer.printLine(QString(60, u'x')));
+        QVERIFY(fallback.printer.drawPicture(QImage(400, 300, QImage::Format_RGB32), 0, 0));
+        {
+            std::optional<ReadOnlyFolder> folder;
+            std::optional<FileSizeLimit> limit;
+            if (readOnly)
+                folder.emplace(fallback.folder.path());
+            else
+                limit.emplace(rlim_t(room));
+            // The printer took the page and told what became of it.
+            QVERIFY(fallback.printer.endDoc());
+            QTRY_VERIFY(!fallback.printer.busy());
+        }
+        QCOMPARE(fallback.pdfs(), QStringList());
+        QVERIFY(fallback.printer.lastPdfPath().isEmpty());
+        QCOMPARE(messages.shown,
+                 QStringList{u"Nessuna stampante disponibile: non è stato possibile salvare la "
+                             u"pagina in PDF nella cartella\n"_s
+                             + QDir::toNativeSeparators(fallback.folder.path())});
+    }
+
+    // A device whose dots are twice as tall as they are wide: x counts in horizontal dots.
+    void placesTextWithEachAxissOwnResolution()
+    {
+        constexpr int kDpiX = 288;
+        constexpr int kDpiY = 144;
+        QImage page(3 * kDpiX, 3 * kDpiY, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(kDpiX / 0.0254));
+        page.setDotsPerMeterY(qRound(kDpiY / 0.0254));
+        QFont font(u"Liberation Mono"_s);
+        font.setPointSize(12);
+        double widthTw = 0;
+        double lineTw = 0;
+        {
+            PageCanvas canvas(page);
+            QVERIFY(canvas.isActive());
+            canvas.drawText(u"HHHH"_s, font, 1440, 1440);
+            widthTw = canvas.textWidthTw(u"HHHH"_s, font);
+            lineTw = canvas.lineHeightTw(font);
+            QVERIFY(canvas.end());
+        }
+        // The ink of "HHHH" starts one inch from each edge, give or take its side bearing, and
+        // the measured width is the width painted: a text printed after it follows it.
+        int left = page.width();
+        int right = -1;
+        int top = page.height();
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                }
+            }
+        }
+        QVERIFY2(left >= kDpiX && left < kDpiX + kDpiX / 20, qPrintable(QString::number(left)));
+        QVERIFY2(top >= kDpiY && top < kDpiY + kDpiY / 4, qPrintable(QString::number(top)));
+        const double inkTw = (right + 1 - kDpiX) * 1440.0 / kDpiX;
+        QVERIFY2(widthTw > inkTw && widthTw < inkTw * 1.25,
+                 qPrintable(u"%1 %2"_s.arg(widthTw).arg(inkTw)));
+        QVERIFY2(lineTw > 12 * 20 && lineTw < 16 * 20, qPrintable(QString::number(lineTw)));
     }
 };
 

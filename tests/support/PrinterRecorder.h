@@ -20,10 +20,15 @@ public:
     // Calls whose text starts with this prefix fail (and are recorded with a leading "!").
     QString failOn;
     QString documentName;
+    // While set, the last page is taken as still on its way to the printer.
+    bool pageOnItsWay = false;
 
     int fontCount() override { return int(fonts.size()); }
     QString fontName(int i) override { return i >= 0 && i < fonts.size() ? fonts[i] : QString(); }
-    bool setFontName(const QString &name) override { return record(QStringLiteral("font ") + name); }
+    bool setFontName(const QString &name) override
+    {
+        return record(QStringLiteral("font ") + name);
+    }
     bool setFontSize(double points) override
     {
         return record(QStringLiteral("size ") + QString::number(points));
@@ -32,8 +37,14 @@ public:
     {
         return record(QStringLiteral("bold ") + QString::number(int(bold)));
     }
-    bool setCurrentX(double tw) override { return record(QStringLiteral("x ") + QString::number(tw)); }
-    bool setCurrentY(double tw) override { return record(QStringLiteral("y ") + QString::number(tw)); }
+    bool setCurrentX(double tw) override
+    {
+        return record(QStringLiteral("x ") + QString::number(tw));
+    }
+    bool setCurrentY(double tw) override
+    {
+        return record(QStringLiteral("y ") + QString::number(tw));
+    }
     bool printLine(const QString &text) override { return record(QStringLiteral("line ") + text); }
     bool printText(const QString &text) override { return record(QStringLiteral("text ") + text); }
     bool printEmptyLine() override { return record(QStringLiteral("empty")); }
@@ -49,6 +60,7 @@ public:
     bool endDoc() override { return record(QStringLiteral("end")); }
     void abortDoc() override { record(QStringLiteral("abort")); }
     void setDocumentName(const QString &name) override { documentName = name; }
+    bool busy() const override { return pageOnItsWay; }
 
 private:
     bool record(const QString &call)

@@ -168,6 +168,9 @@ void FrmAttestato::Option5_MouseDown(int index)
 void FrmAttestato::printCard()
 {
     Printer &printer = program.services().printer;
+    // The last page is still on its way to the printer: this press is not taken.
+    if (printer.busy())
+        return;
     printer.setDocumentName(QStringLiteral("attestato"));
     if (!printer.printEmptyLine() || !printer.drawPicture(card_, 1000, 100) || !printer.endDoc())
         abandonPage(program);

@@ -129,6 +129,9 @@ void FrmStampaEsercizio::cmdAvanti_Click()
 void FrmStampaEsercizio::printExercises()
 {
     Printer &printer = program.services().printer;
+    // The last page is still on its way to the printer: this press is not taken.
+    if (printer.busy())
+        return;
     QString courier;
     const int count = printer.fontCount();
     for (int i = 0; i < count; ++i) {

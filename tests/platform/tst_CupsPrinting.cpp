@@ -1,0 +1,226 @@
+#include "results/ResultsFixture.h"
+#include "support/Fakes.h"
+#include "support/PrivateCups.h"
+#include "support/ScreenFixture.h"
+
+#include "platform/QtPrinter.h"
+#include "platform/TextFiles.h"
+#include "screens/common/Program.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString textOf(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int imagesIn(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    p.waitForFinished(30000);
+    // Two heading rows, then one row an image.
+    return int(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size())
+        - 2;
+}
+
+const QString kSaved = u": la pagina è stata salvata nel file\n"_s;
+
+} // namespace
+
+// Printing against a real print server of the test's own.
+class TestCupsPrinting : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PrivateCups> cups;
+    QTemporaryDir folder;
+    FakeClock clock;
+    ScriptedRandom random;
+    MessageRecorder messages;
+    std::unique_ptr<FolderFiles> files;
+    std::unique_ptr<QtPrinter> printer;
+    std::unique_ptr<Program> program;
+
+    QStringList pdfsSaved() const { return QDir(folder.path()).entryList({u"*.pdf"_s}); }
+    int completedJobs(const QString &queue) const
+    {
+        QString out;
+        cups->run(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s, queue}, &out);
+        return int(out.split(u'\n', Qt::SkipEmptyParts).size());
+    }
+    QWidget *printButton(bool certificate)
+    {
+        if (certificate) {
+            auto *f = program->showForm<FrmAttestato>();
+            return controlOf<QWidget>(f, u"Option5(0)"_s);
+        }
+        auto *f = program->showForm<FrmStampaEsercizio>();
+        return controlOf<QWidget>(f, u"Option1(2)"_s);
+    }
+    void waitForThePrinter() { QTRY_VERIFY_WITH_TIMEOUT(!printer->busy(), 20000); }
+
+private slots:
+    void init()
+    {
+        cups = std::make_unique<PrivateCups>();
+        if (!cups->start())
+            QSKIP(qPrintable(u"no print server of the test's own: "_s + cups->error()));
+        // Only this process, the program under test, sees the private server and its printers.
+        qputenv("CUPS_SERVER", QFile::encodeName(cups->socket()));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(cups->clientFolder()));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        for (const QString &pdf : pdfsSaved())
+            QFile::remove(folder.filePath(pdf));
+        messages.shown.clear();
+        files = std::make_unique<FolderFiles>(folder.path());
+        printer = std::make_unique<QtPrinter>(messages, folder.path());
+        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files},
+                                            u"operazioni"_s);
+        program->setModalWaits(false);
+        Stato &s = program->stato();
+        fillLog(s, 20);
+        s.esatteValutazione = 17;
+        s.nomeAlunno = u"Mario"_s;
+        s.testoObiettivo = u"CALCOLO DEL RISULTATO"_s;
+    }
+    void cleanup()
+    {
+        program.reset();
+        printer.reset();
+        flushDeletes();
+        cups.reset();
+        qunsetenv("CUPS_SERVER");
+        qunsetenv("CUPS_SERVERROOT");
+    }
+
+    void printsBothDocumentsOnTheDefaultPrinter()
+    {
+        QVERIFY(cups->addPrinter(u"PDF"_s));
+        QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        QCOMPARE(messages.shown, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+        QVERIFY2(textOf(cups->pageOf(u"PDF"_s)).contains(u"Esercizio n.1"_s), cups->log());
+
+        PRESS(printButton(true));
+        waitForThePrinter();
+        QCOMPARE(messages.shown, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 2, 20000);
+        QCOMPARE(imagesIn(cups->pageOf(u"PDF"_s)), 1);
+        QCOMPARE(pdfsSaved(), QStringList());
+        QVERIFY(printer->lastPdfPath().isEmpty());
+    }
+
+    void aRefusedPageIsSavedAndTold()
+    {
+        QVERIFY(cups->addPrinter(u"PDF"_s));
+        QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
+        QVERIFY(cups->run(u"cupsreject"_s, {u"PDF"_s}));
+
+        PRESS(printButton(true));
+        waitForThePrinter();
+        QCOMPARE(pdfsSaved().size(), 1);
+        const QString saved = printer->lastPdfPath();
+        QCOMPARE(messages.shown,
+                 QStringList{u"La stampante PDF ha rifiutato la pagina"_s + kSaved
+                             + QDir::toNativeSeparators(saved)});
+        QCOMPARE(imagesIn(saved), 1);
+        QCOMPARE(completedJobs(u"PDF"_s), 0);
+    }
+
+    // Which printer takes a page when none is the default.
+    void withoutADefaultPrinter_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none installed") << QStringList() << u"Nessuna stampante disponibile"_s;
+        QTest::newRow("only one: it prints") << QStringList{u"Aula"_s} << QString();
+        QTest::newRow("two: named")
+            << QStringList{u"Aula"_s, u"Segreteria"_s}
+            << u"Nessuna stampante è impostata come predefinita (stampanti installate: Aula, "
+               u"Segreteria)"_s;
+    }
+    void withoutADefaultPrinter()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(QString, message);
+        for (const QString &name : printers)
+            QVERIFY(cups->addPrinter(name));
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        if (message.isEmpty()) {
+            QCOMPARE(messages.shown, QStringList());
+            QTRY_COMPARE_WITH_TIMEOUT(completedJobs(printers[0]), 1, 20000);
+            QVERIFY(textOf(cups->pageOf(printers[0])).contains(u"Esercizio n.1"_s));
+            QCOMPARE(pdfsSaved(), QStringList());
+        } else {
+            QCOMPARE(pdfsSaved().size(), 1);
+            QCOMPARE(
+                messages.shown,
+                QStringList{message + kSaved + QDir::toNativeSeparators(printer->lastPdfPath())});
+            QVERIFY(textOf(printer->lastPdfPath()).contains(u"Esercizio n.1"_s));
+        }
+    }
+
+    // A print server that has stopped answering: the screens go on, a second press on the
+    // print button is not taken, and after the time limit the page is saved as a PDF.
+    void aServerThatDoesNotAnswerHoldsNothingUp()
+    {
+        QVERIFY(cups->addPrinter(u"PDF"_s));
+        QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
+        QWidget *stampa = printButton(false);
+        cups->pause();
+
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
+        ticker.start(20);
+        PRESS(stampa);
+        QVERIFY(printer->busy());
+        QTRY_VERIFY(ticks >= 5);
+        // While the page is on its way the printer takes no other one, from either print button.
+        // (The press comes after the double-click interval: it is a press of its own.)
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        PRESS(stampa);
+        PRESS(printButton(true));
+        QVERIFY(!printer->printLine(u"altra pagina"_s));
+        QVERIFY(printer->busy());
+        const int ticksBefore = ticks;
+        waitForThePrinter();
+        // The user-interface thread kept running timers through the whole wait.
+        QVERIFY2(ticks > ticksBefore + 10, qPrintable(QString::number(ticks - ticksBefore)));
+        cups->resume();
+
+        QCOMPARE(pdfsSaved().size(), 1);
+        QCOMPARE(messages.shown,
+                 QStringList{u"Il servizio di stampa non risponde"_s + kSaved
+                             + QDir::toNativeSeparators(printer->lastPdfPath())});
+        QVERIFY(textOf(printer->lastPdfPath()).contains(u"Esercizio n.1"_s));
+        // Once the page is dealt with, the printer takes pages again.
+        PRESS(stampa);
+        waitForThePrinter();
+        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+    }
+};
+
+QTEST_MAIN(TestCupsPrinting)
+#include "tst_CupsPrinting.moc"

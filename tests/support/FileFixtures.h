@@ -1,0 +1,81 @@
+#pragma once
+
+// Fixtures that make the file system refuse writes, without privileges.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Files written by this process while it lives cannot grow past `bytes`, as on a full disk:
+// a write past the limit fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// `folder` takes no new files while this lives; the files already in it stay writable.
+// Root ignores permissions, so a root process acts as the user nobody meanwhile, and the folder
+// and its files are given to nobody.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString folder)
+        : folder_(std::move(folder))
+    {
+        if (geteuid() == 0) {
+            const QByteArray path = QFile::encodeName(folder_);
+            chownOrWarn(path);
+            QDirIterator it(folder_, QDir::Files | QDir::Hidden);
+            while (it.hasNext())
+                chownOrWarn(QFile::encodeName(it.next()));
+            asNobody_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+        }
+        QFile::setPermissions(folder_,
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    ~ReadOnlyFolder()
+    {
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (asNobody_) {
+            (void)seteuid(0);
+            (void)setegid(0);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    static void chownOrWarn(const QByteArray &path)
+    {
+        if (chown(path.constData(), kNobody, kNobody) != 0)
+            qWarning("cannot give %s to nobody", path.constData());
+    }
+    QString folder_;
+    bool asNobody_ = false;
+};
