@@ -39,7 +39,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section is '$(field Section)'"
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps; the fonts are named by hand.
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libcups2 libc6 \
   fonts-liberation2 fonts-urw-base35; do
   [[ "$depends" =~ (^|, )$dep( |,|$) ]] || fail "Depends lacks $dep: $depends"
 done
