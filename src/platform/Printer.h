@@ -35,4 +35,18 @@ public:
     // True while the last page is still on its way to the printer: a new page is not taken
     // (its calls fail), so a print button ignores a press meanwhile.
     virtual bool busy() const { return false; }
+
+    // Width of the printable area, in twips from the left edge positions start at: an A4
+    // sheet less a common printer's margins (the page sent to any printer has that layout).
+    virtual double printableWidth() const { return kA4PrintableWidth; }
+    // Width in twips of `text` in the current font.
+    virtual double textWidth(const QString &text) = 0;
+
+    static constexpr double kA4PrintableWidth = (210.0 - 2 * 5.0) / 25.4 * 1440;
 };
+
+// The largest font size, in half points from `maxPoints` down to `minPoints`, at which `text`
+// set at `xTw` ends inside the printable width; `minPoints` when even that does not fit.
+// Leaves the printer's font at the size found.
+double fitFontSize(Printer &printer, const QString &text, double xTw, double maxPoints,
+                   double minPoints = 6);

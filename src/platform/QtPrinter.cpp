@@ -228,6 +228,14 @@ bool QtPrinter::begin()
     return true;
 }
 
+double QtPrinter::textWidth(const QString &text)
+{
+    // Measured on the page itself, so hinting at the page's resolution is taken into account.
+    if (!begin())
+        return 0;
+    return canvas_->textWidthTw(text, font_);
+}
+
 bool QtPrinter::draw(const QString &text, bool endLine)
 {
     if (!begin())

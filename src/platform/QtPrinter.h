@@ -50,6 +50,7 @@ public:
     void abortDoc() override;
     void setDocumentName(const QString &name) override;
     bool busy() const override { return job_ != nullptr; }
+    double textWidth(const QString &text) override;
 
     // How long the print service has to take a page.
     static constexpr std::chrono::milliseconds kPrintLimit{5000};

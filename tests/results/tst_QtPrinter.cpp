@@ -132,6 +132,34 @@ private slots:
         QVERIFY(printer->fontName(printer->fontCount()).isEmpty());
     }
 
+    // Headings too long for the sheet shrink to the largest half-point size that fits; Courier
+    // measured on the real page advances 0.6 of its size a character.
+    void fitsAHeadingToThePrintableWidth_data()
+    {
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<double>("maxPoints");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("short stays at its size") << 40 << 12.0 << 12.0;
+        // 1000 + 81 x 0.6 x S x 20 <= 11338.6 gives S <= 10.63.
+        QTest::newRow("81 characters at 12") << 81 << 12.0 << 10.5;
+        QTest::newRow("63 characters at 16") << 63 << 16.0 << 13.5;
+        QTest::newRow("nothing fits: the floor") << 2000 << 12.0 << 6.0;
+    }
+    void fitsAHeadingToThePrintableWidth()
+    {
+        QFETCH(int, chars);
+        QFETCH(double, maxPoints);
+        QFETCH(double, expected);
+        const QString text(chars, QLatin1Char('M'));
+        QVERIFY(printer->setFontName(QStringLiteral("Courier")));
+        const double points = fitFontSize(*printer, text, 1000, maxPoints);
+        QCOMPARE(points, expected);
+        const double width = printer->textWidth(text);
+        QVERIFY2(qAbs(width - chars * points * 12) <= chars * points * 12 * 0.01,
+                 qPrintable(QString::number(width)));
+        printer->abortDoc();
+    }
+
     void printsTheExerciseListIntoAPdf()
     {
         Stato &s = program->stato();

@@ -22,6 +22,8 @@ public:
     QString documentName;
     // While set, the last page is taken as still on its way to the printer.
     bool pageOnItsWay = false;
+    // The last size set, for measuring text.
+    double size = 0;
 
     int fontCount() override { return int(fonts.size()); }
     QString fontName(int i) override { return i >= 0 && i < fonts.size() ? fonts[i] : QString(); }
@@ -31,6 +33,7 @@ public:
     }
     bool setFontSize(double points) override
     {
+        size = points;
         return record(QStringLiteral("size ") + QString::number(points));
     }
     bool setFontBold(bool bold) override
@@ -61,6 +64,8 @@ public:
     void abortDoc() override { record(QStringLiteral("abort")); }
     void setDocumentName(const QString &name) override { documentName = name; }
     bool busy() const override { return pageOnItsWay; }
+    // Courier's advance: 0.6 of the size in points a character, 20 twips a point.
+    double textWidth(const QString &text) override { return text.size() * size * 0.6 * 20; }
 
 private:
     bool record(const QString &call)
