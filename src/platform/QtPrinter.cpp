@@ -1,7 +1,7 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "screens/common/ControlTable.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/PushOptionButton.h"
 
 #include <QGroupBox>
@@ -11,7 +12,10 @@ namespace {
 // A small screen: a frame holding a button, and a label, on a 3000 x 1500 twips client.
 class SampleForm : public Form
 {
+    Q_OBJECT
 public:
+    // Stand-ins: ids of screens the program's wiring does not make.
+    static constexpr ScreenId kId = ScreenId::Autore;
     static inline QStringList journal;
     static inline bool showOtherOnUnload = false;
 
@@ -19,10 +23,35 @@ public:
         : Form(program, QStringLiteral("SampleForm"), {3000, 1500})
     {
         static const ControlRow rows[] = {
-            {"Frame1", ControlRow::Frame, 1500, 300, 1200, 900, "F"},
-            {"Option1(0)", ControlRow::Option, 150, 300, 900, 450, "Uno", 12, true, 0x0000C0, -1,
-             "Frame1"},
-            {"Label1", ControlRow::Label, 150, 150, 1200, 300, "Testo", 12},
+            {.name = "Frame1",
+             .bind = bindTo<&SampleForm::Frame1>,
+             .kind = ControlRow::Frame,
+             .left = 1500,
+             .top = 300,
+             .width = 1200,
+             .height = 900,
+             .caption = "F"},
+            {.name = "Option1",
+             .index = 0,
+             .bind = bindTo<&SampleForm::Option1>,
+             .kind = ControlRow::Option,
+             .parent = "Frame1",
+             .left = 150,
+             .top = 300,
+             .width = 900,
+             .height = 450,
+             .caption = "Uno",
+             .points = 12,
+             .bold = true,
+             .fore = 0x0000C0},
+            {.name = "Label1",
+             .bind = bindTo<&SampleForm::Label1>,
+             .left = 150,
+             .top = 150,
+             .width = 1200,
+             .height = 300,
+             .caption = "Testo",
+             .points = 12},
         };
         buildControls(rows);
         recordLayout();
@@ -30,13 +59,20 @@ public:
     }
     void Form_Unload() override;
 
+    QGroupBox *Frame1 = nullptr;
+    std::array<PushOptionButton *, 1> Option1{};
+    QLabel *Label1 = nullptr;
+
 protected:
     void backgroundPressed() override { journal << "background"; }
 };
 
 class OtherForm : public Form
 {
+    Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Informazioni;
+
     explicit OtherForm(Program &program)
         : Form(program, QStringLiteral("OtherForm"), {3000, 1500})
     {
@@ -49,10 +85,55 @@ void SampleForm::Form_Unload()
 {
     journal << "unload";
     if (showOtherOnUnload)
-        program.showForm<OtherForm>();
+        program.show(ScreenId::Informazioni);
+}
+
+// The test's wiring: the two sample screens, nothing else.
+std::unique_ptr<Form> sampleScreens(ScreenId id, Program &program)
+{
+    if (id == SampleForm::kId)
+        return std::make_unique<SampleForm>(program);
+    if (id == OtherForm::kId)
+        return std::make_unique<OtherForm>(program);
+    return nullptr;
+}
+
+// The owner of a table under test: members of every binding kind.
+class TableOwner : public QWidget
+{
+public:
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    std::array<PushOptionButton *, 2> Option1{};
+};
+
+using R = ControlRow;
+constexpr R kFrame1{.name = "Frame1",
+                    .bind = bindTo<&TableOwner::Frame1>,
+                    .kind = R::Frame,
+                    .width = 1500,
+                    .height = 1500};
+constexpr R kLabel1{.name = "Label1",
+                    .bind = bindTo<&TableOwner::Label1>,
+                    .parent = "Frame1",
+                    .left = 150,
+                    .width = 900,
+                    .height = 300};
+constexpr R option(int i, const char *parent = "Frame1")
+{
+    return {.name = "Option1",
+            .index = i,
+            .bind = bindTo<&TableOwner::Option1>,
+            .kind = R::Option,
+            .parent = parent,
+            .top = 300 * (i + 1),
+            .width = 900,
+            .height = 300};
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<ControlRow>)
 
 class TestCommon : public QObject
 {
@@ -62,7 +143,7 @@ class TestCommon : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<TestProgram>();
+        t = std::make_unique<TestProgram>(QStringLiteral("operazioni"), sampleScreens);
         SampleForm::journal.clear();
         SampleForm::showOtherOnUnload = false;
     }
@@ -82,6 +163,11 @@ private slots:
     void buttonKeysDoNothing_data();
     void buttonKeysDoNothing();
     void buttonColoursFollowFocusAndRelease();
+    void screensByIdThatTheWiringCannotMake();
+    void tableBindsEveryRowToItsMember();
+    void badTableFails_data();
+    void badTableFails();
+    void clickableLabelPressAndClick();
 };
 
 void TestCommon::formLoadsOnceAndUnloadsWithItsStep()
@@ -215,6 +301,89 @@ void TestCommon::buttonColoursFollowFocusAndRelease()
     QCOMPARE(b->backgroundColor(), QColor(0xFFC080));
     // What the pupil sees is that colour.
     QCOMPARE(b->grab().toImage().pixelColor(b->width() / 2, 4), QColor(0xFFC080));
+}
+
+void TestCommon::screensByIdThatTheWiringCannotMake()
+{
+    QVERIFY(!t->program->load(ScreenId::StampaSchede));
+    QVERIFY(!t->program->show(ScreenId::StampaSchede));
+    QVERIFY(t->program->loadedForms().empty());
+    // Unloading or hiding a screen that is not loaded does nothing.
+    QSignalSpy unloaded(t->program.get(), &Program::formUnloaded);
+    t->program->unload(ScreenId::Autore);
+    t->program->hide(ScreenId::Autore);
+    QCOMPARE(unloaded.count(), 0);
+
+    Form *f = t->program->show(ScreenId::Autore);
+    QVERIFY(qobject_cast<SampleForm *>(f));
+    QCOMPARE(t->program->loaded(ScreenId::Autore), f);
+    QVERIFY(!t->program->loaded(ScreenId::Informazioni));
+    t->program->hide(ScreenId::Autore);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(t->program->loaded(ScreenId::Autore), f);
+    t->program->unload(ScreenId::Autore);
+    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QVERIFY(!t->program->loaded(ScreenId::Autore));
+}
+
+void TestCommon::tableBindsEveryRowToItsMember()
+{
+    TableOwner owner;
+    const ControlRow rows[] = {kFrame1, kLabel1, option(0), option(1)};
+    const auto widgets = buildControlTable(rows, &owner, 15, owner);
+    QCOMPARE(widgets.size(), std::size_t(4));
+    QCOMPARE(owner.Frame1, owner.findChild<QGroupBox *>("Frame1"));
+    QCOMPARE(owner.Label1->parentWidget(), owner.Frame1);
+    QCOMPARE(owner.Option1[1]->objectName(), QString("Option1(1)"));
+    QCOMPARE(owner.Option1[1]->parentWidget(), owner.Frame1);
+    QCOMPARE(owner.Option1[1]->geometry(), QRect(0, 40, 60, 20));
+}
+
+void TestCommon::badTableFails_data()
+{
+    QTest::addColumn<std::vector<ControlRow>>("rows");
+    R misspelt = kLabel1;
+    misspelt.parent = "Frame11";
+    QTest::newRow("misspelt parent") << std::vector{kFrame1, misspelt, option(0), option(1)};
+    QTest::newRow("parent built later") << std::vector{kLabel1, kFrame1, option(0), option(1)};
+    QTest::newRow("name twice") << std::vector{kFrame1, kLabel1, option(0), option(1), option(1)};
+    R wrongKind = kLabel1;
+    wrongKind.kind = R::Command;
+    QTest::newRow("widget not of the member's type")
+        << std::vector{kFrame1, wrongKind, option(0), option(1)};
+    QTest::newRow("index past the array") << std::vector{kFrame1, kLabel1, option(0), option(2)};
+    QTest::newRow("plain member given an index") << std::vector{
+        R{.name = "Frame1", .index = 0, .bind = bindTo<&TableOwner::Frame1>, .kind = R::Frame}};
+    QTest::newRow("array slot left empty") << std::vector{kFrame1, kLabel1, option(0)};
+}
+
+void TestCommon::badTableFails()
+{
+    QFETCH(std::vector<ControlRow>, rows);
+    TableOwner owner;
+    QVERIFY_THROWS_EXCEPTION(ControlTableError, buildControlTable(rows, &owner, 15, owner));
+}
+
+void TestCommon::clickableLabelPressAndClick()
+{
+    auto *f = t->program->showForm<SampleForm>();
+    auto *l = new ClickableLabel(f->client());
+    l->setGeometry(0, 0, 50, 20);
+    l->show();
+    QSignalSpy pressed(l, &ClickableLabel::pressed);
+    QSignalSpy clicked(l, &ClickableLabel::clicked);
+    QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 0);
+    // The label keeps its press: the form's background does not see it.
+    QVERIFY(!SampleForm::journal.contains("background"));
+    QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(clicked.count(), 1);
+    // A release away from the label is no click.
+    QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.count(), 2);
 }
 
 QTEST_MAIN(TestCommon)

@@ -262,8 +262,9 @@ private slots:
     {
         QFETCH(bool, closeBox);
         auto *start = t->program->showForm<frmInizio>();
-        label(start, "Label1")->setText("Obiettivo: CALCOLO DEL SEGNO");
-        label(start, "Label3")->setText("Livello: NUMERO MASSIMO da  1 a 30");
+        // The summary the start screen leaves in the shared state heads the practice.
+        t->stato().objectiveHeading = QStringLiteral("Obiettivo: CALCOLO DEL SEGNO");
+        t->stato().levelHeading = QStringLiteral("Livello: NUMERO MASSIMO da  1 a 30");
         start->hide();
         t->stato().tipoOperazioni = 1; // the start screen sets its own operation set
 

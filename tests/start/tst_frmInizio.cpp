@@ -68,6 +68,8 @@ private slots:
     void choicesFollowTheOrder();
     void laterLevelChoiceReplacesEarlier();
     void cambiaGliObiettiviTwice();
+    void cambiaNeedsTheReleaseOnTheLabel();
+    void requestsFromOtherScreens();
     void esciWorksWhileFramesAreDisabled();
     void closeBoxSavesAndEnds();
     void curtainsOpenAndEnableStampaSchede();
@@ -263,6 +265,7 @@ void TestStart::choicesFollowTheOrder()
 
     PRESS(obj);
     QCOMPARE(label(f, "Label1")->text(), objectiveLine);
+    QCOMPARE(t->stato().objectiveHeading, objectiveLine);
     QCOMPARE(obj->textColor(), QColor(0xFF0000));
     QCOMPARE(backOf(label(f, QString("Label9(%1)").arg(objective))), QColor(0xFF0000));
     QCOMPARE(int(t->stato().casoMin), casoMin);
@@ -271,6 +274,7 @@ void TestStart::choicesFollowTheOrder()
 
     PRESS(lev);
     QCOMPARE(label(f, "Label3")->text(), levelLine);
+    QCOMPARE(t->stato().levelHeading, levelLine);
     QCOMPARE(lev->textColor(), QColor(0xFF0000));
     QCOMPARE(backOf(label(f, QString("Label10(%1)").arg(level))), QColor(0xFF0000));
     QVERIFY(reachable(avanti));
@@ -311,6 +315,8 @@ void TestStart::cambiaGliObiettiviTwice()
     QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->title(), QString("OBIETTIVI 1"));
     QCOMPARE(label(f, "Label1")->text(), QString("Obiettivo"));
     QCOMPARE(label(f, "Label3")->text(), QString("Livello"));
+    QCOMPARE(t->stato().objectiveHeading, QString("Obiettivo"));
+    QCOMPARE(t->stato().levelHeading, QString("Livello"));
     QCOMPARE(button(f, "Option1(2)")->textColor(), QColor(0x0000C0));
     QCOMPARE(button(f, "Option2(2)")->textColor(), QColor(0x0000C0));
     // Both choices must be made again, although the old values are still stored.
@@ -318,6 +324,37 @@ void TestStart::cambiaGliObiettiviTwice()
     QVERIFY(!reachable(button(f, "Option3(0)")));
     QCOMPARE(t->stato().testoObiettivo, QString("CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"));
     QCOMPARE(int(t->stato().numMin), 60);
+}
+
+void TestStart::cambiaNeedsTheReleaseOnTheLabel()
+{
+    auto *f = open();
+    auto *cambia = label(f, "lblCambiaOb");
+    QTest::mousePress(cambia, Qt::LeftButton, Qt::NoModifier, cambia->rect().center());
+    QTest::mouseRelease(cambia, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QCOMPARE(settingsOnDisk(), QByteArray("<missing>"));
+}
+
+void TestStart::requestsFromOtherScreens()
+{
+    auto *f = open();
+    emit t->program->operationTitleChanged(QStringLiteral("ADDIZIONI"));
+    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("ADDIZIONI"));
+
+    PRESS(button(f, "Option1(1)"));
+    PRESS(button(f, "Option2(2)"));
+    emit t->program->choicesResetRequested();
+    QCOMPARE(label(f, "Label1")->text(), QString("Obiettivo"));
+    QCOMPARE(label(f, "Label3")->text(), QString("Livello"));
+    QCOMPARE(t->stato().objectiveHeading, QString("Obiettivo"));
+    QCOMPARE(button(f, "Option1(1)")->textColor(), QColor(0x0000C0));
+    QCOMPARE(backOf(label(f, "Label10(2)")), QColor(0xFFFFC0));
+    QVERIFY(!reachable(button(f, "Option2(2)")));
+    QVERIFY(!reachable(button(f, "Option3(0)")));
+    // Unlike "Cambia gli obiettivi", the group of objectives in front stays.
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QVERIFY(reachable(button(f, "Option1(1)")));
 }
 
 void TestStart::esciWorksWhileFramesAreDisabled()

@@ -2,11 +2,15 @@
 
 #include "screens/common/Form.h"
 
+class QPushButton;
+
 // The fixed scale of grades, shown from the start screen.
 class FrmValutazione : public Form
 {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Valutazione;
+
     explicit FrmValutazione(Program &program);
 
     // Event handlers
@@ -14,4 +18,9 @@ public:
 
 protected:
     void clientPressed(QWidget *control) override;
+
+private:
+    static std::span<const ControlRow> controlTable();
+
+    QPushButton *Command1 = nullptr;
 };
