@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A small screen: a frame holding a button, and a label, on a 3000 x 1500 twips client.
@@ -19,8 +21,8 @@ public:
     static inline QStringList journal;
     static inline bool showOtherOnUnload = false;
 
-    explicit SampleForm(Program &program)
-        : Form(program, QStringLiteral("SampleForm"), {3000, 1500})
+    explicit SampleForm(Program &runningProgram)
+        : Form(runningProgram, QStringLiteral("SampleForm"), {3000, 1500})
     {
         static const ControlRow rows[] = {
             {.name = "Frame1",
@@ -55,7 +57,7 @@ public:
         };
         buildControls(rows);
         recordLayout();
-        journal << "load";
+        journal << u"load"_s;
     }
     void Form_Unload() override;
 
@@ -64,7 +66,7 @@ public:
     QLabel *Label1 = nullptr;
 
 protected:
-    void backgroundPressed() override { journal << "background"; }
+    void backgroundPressed() override { journal << u"background"_s; }
 };
 
 class OtherForm : public Form
@@ -73,17 +75,17 @@ class OtherForm : public Form
 public:
     static constexpr ScreenId kId = ScreenId::Informazioni;
 
-    explicit OtherForm(Program &program)
-        : Form(program, QStringLiteral("OtherForm"), {3000, 1500})
+    explicit OtherForm(Program &runningProgram)
+        : Form(runningProgram, QStringLiteral("OtherForm"), {3000, 1500})
     {
-        SampleForm::journal << "load other";
+        SampleForm::journal << u"load other"_s;
     }
-    void Form_Unload() override { SampleForm::journal << "unload other"; }
+    void Form_Unload() override { SampleForm::journal << u"unload other"_s; }
 };
 
 void SampleForm::Form_Unload()
 {
-    journal << "unload";
+    journal << u"unload"_s;
     if (showOtherOnUnload)
         program.show(ScreenId::Informazioni);
 }
@@ -174,17 +176,17 @@ void TestCommon::formLoadsOnceAndUnloadsWithItsStep()
 {
     auto *a = t->program->load<SampleForm>();
     QCOMPARE(t->program->load<SampleForm>(), a);
-    QCOMPARE(SampleForm::journal, QStringList{"load"});
+    QCOMPARE(SampleForm::journal, QStringList{u"load"_s});
     QPointer<SampleForm> guard(a);
     t->program->unload(a);
-    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
     QVERIFY(!t->program->loaded<SampleForm>());
     flushDeletes();
     QVERIFY(guard.isNull());
     // Unloading twice is harmless; a new use loads a new form.
     t->program->unload(a);
     QVERIFY(t->program->load<SampleForm>() != nullptr);
-    QCOMPARE(SampleForm::journal.count("load"), 2);
+    QCOMPARE(SampleForm::journal.count(u"load"_s), 2);
 }
 
 void TestCommon::closingAllShowsNothingOnTheWay()
@@ -196,7 +198,7 @@ void TestCommon::closingAllShowsNothingOnTheWay()
     QCOMPARE(finished.count(), 1);
     QVERIFY(t->program->loadedForms().empty());
     // The unload step asked for another screen, but none is born while the program closes.
-    QVERIFY(!SampleForm::journal.contains("load other"));
+    QVERIFY(!SampleForm::journal.contains(u"load other"_s));
     QVERIFY(!t->program->load<OtherForm>());
 }
 
@@ -205,7 +207,7 @@ void TestCommon::closeBoxUnloads()
     auto *f = t->program->showForm<SampleForm>();
     QVERIFY(f->isVisible());
     f->close();
-    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
     QVERIFY(!t->program->loaded<SampleForm>());
 }
 
@@ -215,16 +217,16 @@ void TestCommon::childrenOfFramesScaleWithTheScreen()
     resizeClient(f, QSize(400, 200));
     QCOMPARE(f->client()->size(), QSize(400, 200));
     // Fractions of the design client size, the frame's child measured inside its frame.
-    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->geometry(), QRect(200, 40, 160, 120));
-    QCOMPARE(controlOf<PushOptionButton>(f, "Option1(0)")->geometry(), QRect(20, 40, 120, 60));
-    QCOMPARE(controlOf<QLabel>(f, "Label1")->geometry(), QRect(20, 20, 160, 40));
-    QCOMPARE(controlOf<QLabel>(f, "Label1")->font().pointSizeF(), 12.0);
+    QCOMPARE(controlOf<QGroupBox>(f, u"Frame1"_s)->geometry(), QRect(200, 40, 160, 120));
+    QCOMPARE(controlOf<PushOptionButton>(f, u"Option1(0)"_s)->geometry(), QRect(20, 40, 120, 60));
+    QCOMPARE(controlOf<QLabel>(f, u"Label1"_s)->geometry(), QRect(20, 20, 160, 40));
+    QCOMPARE(controlOf<QLabel>(f, u"Label1"_s)->font().pointSizeF(), 12.0);
 }
 
 void TestCommon::buttonActsOnPressOnly()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     QTest::mousePress(b, Qt::LeftButton);
     QCOMPARE(acted.count(), 1);
@@ -239,7 +241,7 @@ void TestCommon::buttonActsOnPressOnly()
 void TestCommon::doubleClickIsTwoPresses()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     doubleClickOn(b);
     QCOMPARE(acted.count(), 2);
@@ -248,16 +250,16 @@ void TestCommon::doubleClickIsTwoPresses()
 void TestCommon::onlyTheBareClientIsBackground()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *frame = controlOf<QGroupBox>(f, "Frame1");
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *frame = controlOf<QGroupBox>(f, u"Frame1"_s);
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     b->setEnabled(false);
     QTest::mousePress(b, Qt::LeftButton);
     QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(frame->width() - 3, 30));
-    QTest::mousePress(controlOf<QLabel>(f, "Label1"), Qt::LeftButton);
-    QVERIFY(!SampleForm::journal.contains("background"));
+    QTest::mousePress(controlOf<QLabel>(f, u"Label1"_s), Qt::LeftButton);
+    QVERIFY(!SampleForm::journal.contains(u"background"_s));
     QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(2, f->client()->height() - 2));
-    QCOMPARE(SampleForm::journal.count("background"), 1);
+    QCOMPARE(SampleForm::journal.count(u"background"_s), 1);
 }
 
 void TestCommon::buttonKeysDoNothing_data()
@@ -273,7 +275,7 @@ void TestCommon::buttonKeysDoNothing()
 {
     QFETCH(int, key);
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     b->setFocus();
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     QSignalSpy clicked(b, &QAbstractButton::clicked);
@@ -286,7 +288,7 @@ void TestCommon::buttonColoursFollowFocusAndRelease()
 {
     auto *f = t->program->showForm<SampleForm>();
     f->activateWindow();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QCOMPARE(b->backgroundColor(), QColor(0xFFE0C0));
     QCOMPARE(b->textColor(), QColor(0x0000C0));
     b->setFocus();
@@ -322,7 +324,7 @@ void TestCommon::screensByIdThatTheWiringCannotMake()
     QVERIFY(!f->isVisible());
     QCOMPARE(t->program->loaded(ScreenId::Autore), f);
     t->program->unload(ScreenId::Autore);
-    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
     QVERIFY(!t->program->loaded(ScreenId::Autore));
 }
 
@@ -332,9 +334,9 @@ void TestCommon::tableBindsEveryRowToItsMember()
     const ControlRow rows[] = {kFrame1, kLabel1, option(0), option(1)};
     const auto widgets = buildControlTable(rows, &owner, 15, owner);
     QCOMPARE(widgets.size(), std::size_t(4));
-    QCOMPARE(owner.Frame1, owner.findChild<QGroupBox *>("Frame1"));
+    QCOMPARE(owner.Frame1, owner.findChild<QGroupBox *>(u"Frame1"_s));
     QCOMPARE(owner.Label1->parentWidget(), owner.Frame1);
-    QCOMPARE(owner.Option1[1]->objectName(), QString("Option1(1)"));
+    QCOMPARE(owner.Option1[1]->objectName(), u"Option1(1)"_s);
     QCOMPARE(owner.Option1[1]->parentWidget(), owner.Frame1);
     QCOMPARE(owner.Option1[1]->geometry(), QRect(0, 40, 60, 20));
 }
@@ -376,7 +378,7 @@ void TestCommon::clickableLabelPressAndClick()
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(clicked.count(), 0);
     // The label keeps its press: the form's background does not see it.
-    QVERIFY(!SampleForm::journal.contains("background"));
+    QVERIFY(!SampleForm::journal.contains(u"background"_s));
     QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(clicked.count(), 1);
     // A release away from the label is no click.

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 void ScriptedFixture::scriptOperands(Operazione operation, int livello, int a, int b)
 {
     setLevel(s, livello);
@@ -87,9 +89,9 @@ QString exerciseProblem(const Stato &s, const ExerciseLine &line)
         }
         if (!left || !right || *left != *right)
             return QStringLiteral("answer does not solve %1 %2 %3 %4 %5")
-                    .arg(places[0], line.LblSegno, places[1], line.LblUguale, places[2]);
+                .arg(places[0], line.LblSegno, places[1], line.LblUguale, places[2]);
         const bool blankLed = line.operation != Operazione::Addizione
-                && !(line.operation == Operazione::Moltiplicazione && line.caso == 2);
+            && !(line.operation == Operazione::Moltiplicazione && line.caso == 2);
         if (line.rispostaEsatta.startsWith(u' ') != blankLed)
             return QStringLiteral("answer '%1' has the wrong text form").arg(line.rispostaEsatta);
         places[line.answerPosition] = QStringLiteral("?");
@@ -104,14 +106,14 @@ QString exerciseProblem(const Stato &s, const ExerciseLine &line)
         if (!left || !right)
             return QStringLiteral("sign line cannot be worked out");
         const QString relation = *left == *right ? QStringLiteral("=")
-                : *left < *right                 ? QStringLiteral("<")
+            : *left < *right                     ? QStringLiteral("<")
                                                  : QStringLiteral(">");
         if (relation != line.rispostaEsatta)
             return QStringLiteral("relation %1 expected, %2 stored")
-                    .arg(relation, line.rispostaEsatta);
+                .arg(relation, line.rispostaEsatta);
         shown = line.operationOnLeft ? QStringList{line.lblNumero4, line.lblUguale2,
-                                                   line.lblNumero6, "?", line.LblNumero8}
-                                     : QStringList{line.lblNumero4, "?", line.lblNumero6,
+                                                   line.lblNumero6, u"?"_s, line.LblNumero8}
+                                     : QStringList{line.lblNumero4, u"?"_s, line.lblNumero6,
                                                    line.lblUguale2, line.LblNumero8};
     }
 

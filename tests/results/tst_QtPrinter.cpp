@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPointsPerTwip = 1.0 / 20.0;
@@ -46,7 +48,7 @@ std::vector<Word> wordsOf(const QString &pdf)
         = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re";
     static const QRegularExpression word(QString::fromLatin1(pattern));
     std::vector<Word> words;
-    const QString html = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
@@ -122,7 +124,7 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QFileInfo::exists(pdf));
 
-        const QString text = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+        const QString text = run(QStringLiteral("pdftotext"), {u"-layout"_s, pdf, u"-"_s});
         const auto lines = text.split(QLatin1Char('\n'));
         QStringList expected{QStringLiteral("Nome Mario    Data di stampa 11/12/26"),
                              QStringLiteral("Esercizio n.1"),
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pdf));
 
         // One image, pixel for pixel the card, at the card's own resolution, not recompressed.
-        const QStringList rows = run(QStringLiteral("pdfimages"), {"-list", pdf})
+        const QStringList rows = run(QStringLiteral("pdfimages"), {u"-list"_s, pdf})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                      .mid(2);
         QCOMPARE(rows.size(), 1);
@@ -229,7 +231,7 @@ private slots:
         const double dpi = f->card().dotsPerMeterX() * 0.0254 * f->card().devicePixelRatio();
         QVERIFY2(qAbs(cols.value(12).toDouble() - dpi) < 1.5, qPrintable(rows[0]));
         // The card carries its texts as pixels only.
-        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, "-"}).trimmed().isEmpty());
+        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, u"-"_s}).trimmed().isEmpty());
     }
 
     void abortedPageLeavesNoFile()

@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-Form::Form(Program &program, const QString &name, QSizeF designClientTwips)
-    : program(program)
-    , stato(program.stato())
+Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
+    : program(runningProgram)
+    , stato(runningProgram.stato())
     , client_(new QWidget(this))
     , designTwips_(designClientTwips)
 {

@@ -21,7 +21,7 @@ class Form : public QMainWindow
 {
     Q_OBJECT
 public:
-    Form(Program &program, const QString &name, QSizeF designClientTwips);
+    Form(Program &runningProgram, const QString &name, QSizeF designClientTwips);
     ~Form() override;
 
     // The unload step; the program object runs it before freeing the form.

@@ -29,8 +29,8 @@ constexpr int kCrossWidth = 3;
 
 } // namespace
 
-FrmOperativo::FrmOperativo(Program &program)
-    : Form(program, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
+FrmOperativo::FrmOperativo(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
     , builder_(program.stato(), program.services().random)
 {
     setBackColor(client(), rgb::LightOrange);

@@ -23,7 +23,7 @@ class FrmOperativo : public Form
 public:
     static constexpr ScreenId kId = ScreenId::Operativo;
 
-    explicit FrmOperativo(Program &program);
+    explicit FrmOperativo(Program &runningProgram);
 
     void Form_Unload() override;
 

@@ -74,8 +74,8 @@ std::span<const ControlRow> FrmAttestato::controlTable()
     return rows;
 }
 
-FrmAttestato::FrmAttestato(Program &program)
-    : Form(program, QStringLiteral("FrmAttestato"), QSizeF(kWidth, kHeight))
+FrmAttestato::FrmAttestato(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmAttestato"), QSizeF(kWidth, kHeight))
 {
     setWindowTitle(QStringLiteral("Form1"));
     QFont font(QStringLiteral("MS Sans Serif"));

@@ -17,7 +17,7 @@ class FrmAttestato : public Form
 public:
     static constexpr ScreenId kId = ScreenId::Attestato;
 
-    explicit FrmAttestato(Program &program);
+    explicit FrmAttestato(Program &runningProgram);
 
     // Event handlers
     void Option5_MouseDown(int index);

@@ -42,8 +42,8 @@ public:
 
 } // namespace
 
-FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
-    : Form(program, QStringLiteral("FrmStampaEsercizio"),
+FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmStampaEsercizio"),
            QSizeF(kStampaEsercizioWidth, kStampaEsercizioHeight))
 {
     setWindowTitle(QStringLiteral("STAMPA DEGLI ESERCIZI ESEGUITI"));

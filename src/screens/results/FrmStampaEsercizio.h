@@ -18,7 +18,7 @@ class FrmStampaEsercizio : public Form
 public:
     static constexpr ScreenId kId = ScreenId::StampaEsercizio;
 
-    explicit FrmStampaEsercizio(Program &program);
+    explicit FrmStampaEsercizio(Program &runningProgram);
 
     void Form_Unload() override;
 

@@ -59,8 +59,8 @@ std::span<const ControlRow> FrmValutazione::controlTable()
     return rows;
 }
 
-FrmValutazione::FrmValutazione(Program &program)
-    : Form(program, QStringLiteral("FrmValutazione"), QSizeF(kWidth, kHeight))
+FrmValutazione::FrmValutazione(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmValutazione"), QSizeF(kWidth, kHeight))
 {
     setWindowTitle(QStringLiteral("SCALA  DI  VALUTAZIONE"));
     setBackColor(client(), rgb::LightCyan);

@@ -11,7 +11,7 @@ class FrmValutazione : public Form
 public:
     static constexpr ScreenId kId = ScreenId::Valutazione;
 
-    explicit FrmValutazione(Program &program);
+    explicit FrmValutazione(Program &runningProgram);
 
     // Event handlers
     void Command1_Click();

@@ -24,8 +24,8 @@ constexpr qint64 kSettingsReadLimit = 256;
 
 } // namespace
 
-frmInizio::frmInizio(Program &program)
-    : Form(program, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
+frmInizio::frmInizio(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
 {
     setBackColor(client(), rgb::LightYellow);
     buildControls(controlTable());

@@ -21,7 +21,7 @@ class frmInizio : public Form
 public:
     static constexpr ScreenId kId = ScreenId::Inizio;
 
-    explicit frmInizio(Program &program);
+    explicit frmInizio(Program &runningProgram);
 
     void Form_Unload() override;
 
