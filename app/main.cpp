@@ -1,11 +1,11 @@
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
 #include "platform/WorkingFolder.h"
 #include "screens/common/Program.h"
-#include "screens/start/frmInizio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program ends when its forms are all unloaded, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
 
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QApplication::setApplicationName(exe);
@@ -39,6 +40,6 @@ int main(int argc, char *argv[])
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    program.showForm<frmInizio>();
+    program.show(ScreenId::Inizio);
     return QApplication::exec();
 }

@@ -100,7 +100,10 @@ public:
     }
 
 private:
-    PushOptionButton *button(const QString &name) { return f_->control<PushOptionButton>(name); }
+    PushOptionButton *button(const QString &name)
+    {
+        return f_->findChild<PushOptionButton *>(name);
+    }
 
     void press(QWidget *w)
     {
@@ -179,7 +182,7 @@ void BM_OneExercise(benchmark::State &state)
     }
     QCoreApplication::processEvents();
     Pupil pupil(p, f, paint);
-    auto *ricomincia = f->control<PushOptionButton>(QStringLiteral("Option4(1)"));
+    auto *ricomincia = f->findChild<PushOptionButton *>(QStringLiteral("Option4(1)"));
     int exercise = 0;
     for (auto _ : state) {
         if (!pupil.play(wayOf(exercise))) {

@@ -31,6 +31,6 @@ int main(int argc, char *argv[])
     PaintProbe probe("operazioni", clock);
     auto *form = program.load<frmInizio>();
     probe.watch(form->client());
-    program.show(form, false);
+    program.show(ScreenId::Inizio);
     return QApplication::exec();
 }

@@ -19,6 +19,9 @@ struct Stato
     int16_t numMin = 0;
     int16_t numMax = 0;
     QString testoLivello;
+    // The start screen's summary lines of the choices, which head the practice screen too.
+    QString objectiveHeading;
+    QString levelHeading;
 
     // The current exercise
     int16_t caso = 0;

@@ -2,6 +2,8 @@
 
 #include "generation/LogLine.h"
 
+using namespace Qt::StringLiterals;
+
 namespace generation {
 
 void setNumberLine(ExerciseLine &line, const QString &numero1, const QString &numero2,
@@ -71,40 +73,40 @@ void fillAddition(Stato &s, ExerciseLine &line)
 
     switch (line.caso) {
     case 1:
-        setNumberLine(line, a, b, "+", "=", 2, sum, la + " + " + lb + " = .     r.");
+        setNumberLine(line, a, b, u"+"_s, u"="_s, 2, sum, la + u" + "_s + lb + u" = .     r."_s);
         break;
     case 2:
-        setNumberLine(line, b, sum, "+", "=", 0, a, "  . + " + lb + " = " + ls + r);
+        setNumberLine(line, b, sum, u"+"_s, u"="_s, 0, a, u"  . + "_s + lb + u" = "_s + ls + r);
         break;
     case 3:
-        setNumberLine(line, a, sum, "+", "=", 1, b, la + " +  .  = " + ls + r);
+        setNumberLine(line, a, sum, u"+"_s, u"="_s, 1, b, la + u" +  .  = "_s + ls + r);
         break;
     case 4:
-        setNumberLine(line, a, b, "=", "+", 0, sum, "  . = " + la + " + " + lb + r);
+        setNumberLine(line, a, b, u"="_s, u"+"_s, 0, sum, u"  . = "_s + la + u" + "_s + lb + r);
         break;
     case 5:
-        setNumberLine(line, sum, b, "=", "+", 1, a, ls + " =  .  + " + lb + r);
+        setNumberLine(line, sum, b, u"="_s, u"+"_s, 1, a, ls + u" =  .  + "_s + lb + r);
         break;
     case 6:
-        setNumberLine(line, sum, b, "=", "+", 2, a, ls + " = " + lb + " +  . " + r);
+        setNumberLine(line, sum, b, u"="_s, u"+"_s, 2, a, ls + u" = "_s + lb + u" +  . "_s + r);
         break;
     case 7:
-        setSignLine(line, a, b, sum, "+", "=", la + " + " + lb + " . " + ls + r);
+        setSignLine(line, a, b, sum, u"+"_s, u"="_s, la + u" + "_s + lb + u" . "_s + ls + r);
         break;
     case 8:
-        setSignLine(line, a, b, sum, "+", ">", la + " + " + lb + " . " + ls + r);
+        setSignLine(line, a, b, sum, u"+"_s, u">"_s, la + u" + "_s + lb + u" . "_s + ls + r);
         break;
     case 9:
-        setSignLine(line, a, b, sum, "+", "<", la + " + " + lb + " . " + ls + r);
+        setSignLine(line, a, b, sum, u"+"_s, u"<"_s, la + u" + "_s + lb + u" . "_s + ls + r);
         break;
     case 10:
-        setSignLine(line, sum, a, b, "+", "=", ls + " . " + la + " + " + lb + r);
+        setSignLine(line, sum, a, b, u"+"_s, u"="_s, ls + u" . "_s + la + u" + "_s + lb + r);
         break;
     case 11:
-        setSignLine(line, sum, a, b, "+", ">", ls + " . " + la + " + " + lb + r);
+        setSignLine(line, sum, a, b, u"+"_s, u">"_s, ls + u" . "_s + la + u" + "_s + lb + r);
         break;
     case 12:
-        setSignLine(line, sum, b, a, "+", "<", ls + " . " + lb + " + " + la + r);
+        setSignLine(line, sum, b, a, u"+"_s, u"<"_s, ls + u" . "_s + lb + u" + "_s + la + r);
         break;
     }
 }
@@ -123,44 +125,48 @@ void fillSubtraction(const Stato &s, ExerciseLine &line)
 
     switch (line.caso) {
     case 1:
-        setNumberLine(line, pa, pb, "-", "=", 2, signLedText(d), la + " - " + lb + " = . ");
+        setNumberLine(line, pa, pb, u"-"_s, u"="_s, 2, signLedText(d),
+                      la + u" - "_s + lb + u" = . "_s);
         break;
     case 2:
-        setNumberLine(line, pd, pb, "-", "=", 0, signLedText(a), " . - " + ld + " = " + lb);
+        setNumberLine(line, pd, pb, u"-"_s, u"="_s, 0, signLedText(a),
+                      u" . - "_s + ld + u" = "_s + lb);
         break;
     case 3:
-        setNumberLine(line, pa, pd, "-", "=", 1, signLedText(b), la + " -  . = " + ld);
+        setNumberLine(line, pa, pd, u"-"_s, u"="_s, 1, signLedText(b), la + u" -  . = "_s + ld);
         break;
     case 4:
-        setNumberLine(line, pa, pb, "=", "-", 0, signLedText(d), " . = " + la + " - " + lb);
+        setNumberLine(line, pa, pb, u"="_s, u"-"_s, 0, signLedText(d),
+                      u" . = "_s + la + u" - "_s + lb);
         break;
     case 5:
-        setNumberLine(line, pd, pb, "=", "-", 1, signLedText(a), ld + " =  . - " + lb);
+        setNumberLine(line, pd, pb, u"="_s, u"-"_s, 1, signLedText(a), ld + u" =  . - "_s + lb);
         break;
     case 6:
-        setNumberLine(line, pd, pa, "=", "-", 2, signLedText(b), ld + " = " + la + " - . ");
+        setNumberLine(line, pd, pa, u"="_s, u"-"_s, 2, signLedText(b),
+                      ld + u" = "_s + la + u" - . "_s);
         break;
     case 7:
-        setSignLine(line, pa, pd, pb, "-", "=", la + " - " + ld + " . " + lb);
+        setSignLine(line, pa, pd, pb, u"-"_s, u"="_s, la + u" - "_s + ld + u" . "_s + lb);
         break;
     case 8:
-        setSignLine(line, pa, plainText(d + 1), pb, "-", "<",
-                    la + " - " + loggedMoved(d + 1) + " . " + lb);
+        setSignLine(line, pa, plainText(d + 1), pb, u"-"_s, u"<"_s,
+                    la + u" - "_s + loggedMoved(d + 1) + u" . "_s + lb);
         break;
     case 9:
-        setSignLine(line, pa, plainText(d - 1), pb, "-", ">",
-                    la + " - " + loggedMoved(d - 1) + " . " + lb);
+        setSignLine(line, pa, plainText(d - 1), pb, u"-"_s, u">"_s,
+                    la + u" - "_s + loggedMoved(d - 1) + u" . "_s + lb);
         break;
     case 10:
-        setSignLine(line, pd, pa, pb, "-", "=", ld + " . " + la + " - " + lb);
+        setSignLine(line, pd, pa, pb, u"-"_s, u"="_s, ld + u" . "_s + la + u" - "_s + lb);
         break;
     case 11:
-        setSignLine(line, plainText(d + 1), pa, pb, "-", ">",
-                    loggedMoved(d + 1) + " . " + la + " - " + lb);
+        setSignLine(line, plainText(d + 1), pa, pb, u"-"_s, u">"_s,
+                    loggedMoved(d + 1) + u" . "_s + la + u" - "_s + lb);
         break;
     case 12:
-        setSignLine(line, plainText(d - 1), pa, pb, "-", "<",
-                    loggedMoved(d - 1) + " . " + la + " - " + lb);
+        setSignLine(line, plainText(d - 1), pa, pb, u"-"_s, u"<"_s,
+                    loggedMoved(d - 1) + u" . "_s + la + u" - "_s + lb);
         break;
     }
 }
@@ -179,48 +185,50 @@ void fillMultiplication(const Stato &s, ExerciseLine &line)
 
     switch (line.caso) {
     case 1:
-        setNumberLine(line, pa, pb, "x", "=", 2, signLedText(p), la + " x " + lb + " = . ");
+        setNumberLine(line, pa, pb, u"x"_s, u"="_s, 2, signLedText(p),
+                      la + u" x "_s + lb + u" = . "_s);
         break;
     case 2:
         // The product is shown blank-led, and the answer is plain.
-        setNumberLine(line, pa, signLedText(p), "x", "=", 0, pb,
-                      " . x " + la + " = " + s.spazioRis + signLedText(p));
+        setNumberLine(line, pa, signLedText(p), u"x"_s, u"="_s, 0, pb,
+                      u" . x "_s + la + u" = "_s + s.spazioRis + signLedText(p));
         break;
     case 3:
-        setNumberLine(line, pa, pp, "x", "=", 1, signLedText(b), la + " x  . = " + lp);
+        setNumberLine(line, pa, pp, u"x"_s, u"="_s, 1, signLedText(b), la + u" x  . = "_s + lp);
         break;
     case 4:
-        setNumberLine(line, pp, pb, "=", "x", 1, signLedText(a), lp + " =  . x " + lb);
+        setNumberLine(line, pp, pb, u"="_s, u"x"_s, 1, signLedText(a), lp + u" =  . x "_s + lb);
         break;
     case 5:
-        setNumberLine(line, pp, pb, "=", "x", 2, signLedText(a), lp + " = " + lb + " x . ");
+        setNumberLine(line, pp, pb, u"="_s, u"x"_s, 2, signLedText(a),
+                      lp + u" = "_s + lb + u" x . "_s);
         break;
     case 6:
         // The second factor is shown blank-led.
-        setNumberLine(line, pa, signLedText(b), "=", "x", 0, signLedText(p),
-                      " . = " + la + " x " + s.spazio2 + signLedText(b));
+        setNumberLine(line, pa, signLedText(b), u"="_s, u"x"_s, 0, signLedText(p),
+                      u" . = "_s + la + u" x "_s + s.spazio2 + signLedText(b));
         break;
     case 7:
-        setSignLine(line, pa, pb, pp, "x", "=", la + " x " + lb + " . " + lp);
+        setSignLine(line, pa, pb, pp, u"x"_s, u"="_s, la + u" x "_s + lb + u" . "_s + lp);
         break;
     case 8:
-        setSignLine(line, pa, pb, plainText(p - 1), "x", ">",
-                    la + " x " + lb + " . " + loggedMoved(p - 1));
+        setSignLine(line, pa, pb, plainText(p - 1), u"x"_s, u">"_s,
+                    la + u" x "_s + lb + u" . "_s + loggedMoved(p - 1));
         break;
     case 9:
-        setSignLine(line, plainText(a - 1), pb, pp, "x", "<",
-                    loggedMoved(a - 1) + " x " + lb + " . " + lp);
+        setSignLine(line, plainText(a - 1), pb, pp, u"x"_s, u"<"_s,
+                    loggedMoved(a - 1) + u" x "_s + lb + u" . "_s + lp);
         break;
     case 10:
-        setSignLine(line, pp, pa, pb, "x", "=", lp + " . " + la + " x " + lb);
+        setSignLine(line, pp, pa, pb, u"x"_s, u"="_s, lp + u" . "_s + la + u" x "_s + lb);
         break;
     case 11:
-        setSignLine(line, plainText(p + 1), pb, pa, "x", ">",
-                    loggedMoved(p + 1) + " . " + lb + " x " + la);
+        setSignLine(line, plainText(p + 1), pb, pa, u"x"_s, u">"_s,
+                    loggedMoved(p + 1) + u" . "_s + lb + u" x "_s + la);
         break;
     case 12:
-        setSignLine(line, plainText(p - 1), pa, pb, "x", "<",
-                    loggedMoved(p - 1) + " . " + la + " x " + lb);
+        setSignLine(line, plainText(p - 1), pa, pb, u"x"_s, u"<"_s,
+                    loggedMoved(p - 1) + u" . "_s + la + u" x "_s + lb);
         break;
     }
 }
@@ -240,44 +248,48 @@ void fillDivision(const Stato &s, ExerciseLine &line)
 
     switch (line.caso) {
     case 1:
-        setNumberLine(line, pp, pb, ":", "=", 2, signLedText(a), lp + " : " + lb + " = . ");
+        setNumberLine(line, pp, pb, u":"_s, u"="_s, 2, signLedText(a),
+                      lp + u" : "_s + lb + u" = . "_s);
         break;
     case 2:
-        setNumberLine(line, pa, pb, ":", "=", 0, signLedText(p), " . : " + la + " = " + lb);
+        setNumberLine(line, pa, pb, u":"_s, u"="_s, 0, signLedText(p),
+                      u" . : "_s + la + u" = "_s + lb);
         break;
     case 3:
-        setNumberLine(line, pp, pb, ":", "=", 1, signLedText(a), lp + " :  . = " + lb);
+        setNumberLine(line, pp, pb, u":"_s, u"="_s, 1, signLedText(a), lp + u" :  . = "_s + lb);
         break;
     case 4:
-        setNumberLine(line, pp, pb, "=", ":", 0, signLedText(a), " . = " + lp + " : " + lb);
+        setNumberLine(line, pp, pb, u"="_s, u":"_s, 0, signLedText(a),
+                      u" . = "_s + lp + u" : "_s + lb);
         break;
     case 5:
-        setNumberLine(line, pa, pb, "=", ":", 1, signLedText(p), la + " =  . : " + lb);
+        setNumberLine(line, pa, pb, u"="_s, u":"_s, 1, signLedText(p), la + u" =  . : "_s + lb);
         break;
     case 6:
-        setNumberLine(line, pa, pp, "=", ":", 2, signLedText(b), la + " = " + lp + " : . ");
+        setNumberLine(line, pa, pp, u"="_s, u":"_s, 2, signLedText(b),
+                      la + u" = "_s + lp + u" : . "_s);
         break;
     case 7:
-        setSignLine(line, pp, pa, pb, ":", "=", lp + " : " + la + " . " + lb);
+        setSignLine(line, pp, pa, pb, u":"_s, u"="_s, lp + u" : "_s + la + u" . "_s + lb);
         break;
     case 8:
-        setSignLine(line, pp, pa, plainText(b - 1), ":", ">",
-                    lp + " : " + la + " . " + loggedMoved(b - 1));
+        setSignLine(line, pp, pa, plainText(b - 1), u":"_s, u">"_s,
+                    lp + u" : "_s + la + u" . "_s + loggedMoved(b - 1));
         break;
     case 9:
-        setSignLine(line, pp, pa, plainText(b + 1), ":", "<",
-                    lp + " : " + la + " . " + loggedMoved(b + 1));
+        setSignLine(line, pp, pa, plainText(b + 1), u":"_s, u"<"_s,
+                    lp + u" : "_s + la + u" . "_s + loggedMoved(b + 1));
         break;
     case 10:
-        setSignLine(line, pa, pp, pb, ":", "=", la + " . " + lp + " : " + lb);
+        setSignLine(line, pa, pp, pb, u":"_s, u"="_s, la + u" . "_s + lp + u" : "_s + lb);
         break;
     case 11:
-        setSignLine(line, plainText(a + 1), pp, pb, ":", ">",
-                    loggedMoved(a + 1) + " . " + lp + " : " + lb);
+        setSignLine(line, plainText(a + 1), pp, pb, u":"_s, u">"_s,
+                    loggedMoved(a + 1) + u" . "_s + lp + u" : "_s + lb);
         break;
     case 12:
-        setSignLine(line, plainText(a - 1), pp, pb, ":", "<",
-                    loggedMoved(a - 1) + " . " + lp + " : " + lb);
+        setSignLine(line, plainText(a - 1), pp, pb, u":"_s, u"<"_s,
+                    loggedMoved(a - 1) + u" . "_s + lp + u" : "_s + lb);
         break;
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/QtPrinter.h"
 
 #include "platform/CupsDelivery.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PageCanvas.h"
 #include "platform/TextFiles.h"
-#include "screens/common/ControlTable.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,58 +1,141 @@
 #include "ScreenFixture.h"
 
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/PushOptionButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A small screen: a frame holding a button, and a label, on a 3000 x 1500 twips client.
 class SampleForm : public Form
 {
+    Q_OBJECT
 public:
+    // Stand-ins: ids of screens the program's wiring does not make.
+    static constexpr ScreenId kId = ScreenId::Autore;
     static inline QStringList journal;
     static inline bool showOtherOnUnload = false;
 
-    explicit SampleForm(Program &program)
-        : Form(program, QStringLiteral("SampleForm"), {3000, 1500})
+    explicit SampleForm(Program &runningProgram)
+        : Form(runningProgram, QStringLiteral("SampleForm"), {3000, 1500})
     {
         static const ControlRow rows[] = {
-            {"Frame1", ControlRow::Frame, 1500, 300, 1200, 900, "F"},
-            {"Option1(0)", ControlRow::Option, 150, 300, 900, 450, "Uno", 12, true, 0x0000C0, -1,
-             "Frame1"},
-            {"Label1", ControlRow::Label, 150, 150, 1200, 300, "Testo", 12},
+            {.name = "Frame1",
+             .bind = bindTo<&SampleForm::Frame1>,
+             .kind = ControlRow::Frame,
+             .left = 1500,
+             .top = 300,
+             .width = 1200,
+             .height = 900,
+             .caption = "F"},
+            {.name = "Option1",
+             .index = 0,
+             .bind = bindTo<&SampleForm::Option1>,
+             .kind = ControlRow::Option,
+             .parent = "Frame1",
+             .left = 150,
+             .top = 300,
+             .width = 900,
+             .height = 450,
+             .caption = "Uno",
+             .points = 12,
+             .bold = true,
+             .fore = 0x0000C0},
+            {.name = "Label1",
+             .bind = bindTo<&SampleForm::Label1>,
+             .left = 150,
+             .top = 150,
+             .width = 1200,
+             .height = 300,
+             .caption = "Testo",
+             .points = 12},
         };
         buildControls(rows);
         recordLayout();
-        journal << "load";
+        journal << u"load"_s;
     }
     void Form_Unload() override;
 
+    QGroupBox *Frame1 = nullptr;
+    std::array<PushOptionButton *, 1> Option1{};
+    QLabel *Label1 = nullptr;
+
 protected:
-    void backgroundPressed() override { journal << "background"; }
+    void backgroundPressed() override { journal << u"background"_s; }
 };
 
 class OtherForm : public Form
 {
+    Q_OBJECT
 public:
-    explicit OtherForm(Program &program)
-        : Form(program, QStringLiteral("OtherForm"), {3000, 1500})
+    static constexpr ScreenId kId = ScreenId::Informazioni;
+
+    explicit OtherForm(Program &runningProgram)
+        : Form(runningProgram, QStringLiteral("OtherForm"), {3000, 1500})
     {
-        SampleForm::journal << "load other";
+        SampleForm::journal << u"load other"_s;
     }
-    void Form_Unload() override { SampleForm::journal << "unload other"; }
+    void Form_Unload() override { SampleForm::journal << u"unload other"_s; }
 };
 
 void SampleForm::Form_Unload()
 {
-    journal << "unload";
+    journal << u"unload"_s;
     if (showOtherOnUnload)
-        program.showForm<OtherForm>();
+        program.show(ScreenId::Informazioni);
+}
+
+// The test's wiring: the two sample screens, nothing else.
+std::unique_ptr<Form> sampleScreens(ScreenId id, Program &program)
+{
+    if (id == SampleForm::kId)
+        return std::make_unique<SampleForm>(program);
+    if (id == OtherForm::kId)
+        return std::make_unique<OtherForm>(program);
+    return nullptr;
+}
+
+// The owner of a table under test: members of every binding kind.
+class TableOwner : public QWidget
+{
+public:
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    std::array<PushOptionButton *, 2> Option1{};
+};
+
+using R = ControlRow;
+constexpr R kFrame1{.name = "Frame1",
+                    .bind = bindTo<&TableOwner::Frame1>,
+                    .kind = R::Frame,
+                    .width = 1500,
+                    .height = 1500};
+constexpr R kLabel1{.name = "Label1",
+                    .bind = bindTo<&TableOwner::Label1>,
+                    .parent = "Frame1",
+                    .left = 150,
+                    .width = 900,
+                    .height = 300};
+constexpr R option(int i, const char *parent = "Frame1")
+{
+    return {.name = "Option1",
+            .index = i,
+            .bind = bindTo<&TableOwner::Option1>,
+            .kind = R::Option,
+            .parent = parent,
+            .top = 300 * (i + 1),
+            .width = 900,
+            .height = 300};
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<ControlRow>)
 
 class TestCommon : public QObject
 {
@@ -62,7 +145,7 @@ class TestCommon : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<TestProgram>();
+        t = std::make_unique<TestProgram>(QStringLiteral("operazioni"), sampleScreens);
         SampleForm::journal.clear();
         SampleForm::showOtherOnUnload = false;
     }
@@ -82,23 +165,28 @@ private slots:
     void buttonKeysDoNothing_data();
     void buttonKeysDoNothing();
     void buttonColoursFollowFocusAndRelease();
+    void screensByIdThatTheWiringCannotMake();
+    void tableBindsEveryRowToItsMember();
+    void badTableFails_data();
+    void badTableFails();
+    void clickableLabelPressAndClick();
 };
 
 void TestCommon::formLoadsOnceAndUnloadsWithItsStep()
 {
     auto *a = t->program->load<SampleForm>();
     QCOMPARE(t->program->load<SampleForm>(), a);
-    QCOMPARE(SampleForm::journal, QStringList{"load"});
+    QCOMPARE(SampleForm::journal, QStringList{u"load"_s});
     QPointer<SampleForm> guard(a);
     t->program->unload(a);
-    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
     QVERIFY(!t->program->loaded<SampleForm>());
     flushDeletes();
     QVERIFY(guard.isNull());
     // Unloading twice is harmless; a new use loads a new form.
     t->program->unload(a);
     QVERIFY(t->program->load<SampleForm>() != nullptr);
-    QCOMPARE(SampleForm::journal.count("load"), 2);
+    QCOMPARE(SampleForm::journal.count(u"load"_s), 2);
 }
 
 void TestCommon::closingAllShowsNothingOnTheWay()
@@ -110,7 +198,7 @@ void TestCommon::closingAllShowsNothingOnTheWay()
     QCOMPARE(finished.count(), 1);
     QVERIFY(t->program->loadedForms().empty());
     // The unload step asked for another screen, but none is born while the program closes.
-    QVERIFY(!SampleForm::journal.contains("load other"));
+    QVERIFY(!SampleForm::journal.contains(u"load other"_s));
     QVERIFY(!t->program->load<OtherForm>());
 }
 
@@ -119,7 +207,7 @@ void TestCommon::closeBoxUnloads()
     auto *f = t->program->showForm<SampleForm>();
     QVERIFY(f->isVisible());
     f->close();
-    QCOMPARE(SampleForm::journal, (QStringList{"load", "unload"}));
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
     QVERIFY(!t->program->loaded<SampleForm>());
 }
 
@@ -129,16 +217,16 @@ void TestCommon::childrenOfFramesScaleWithTheScreen()
     resizeClient(f, QSize(400, 200));
     QCOMPARE(f->client()->size(), QSize(400, 200));
     // Fractions of the design client size, the frame's child measured inside its frame.
-    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->geometry(), QRect(200, 40, 160, 120));
-    QCOMPARE(controlOf<PushOptionButton>(f, "Option1(0)")->geometry(), QRect(20, 40, 120, 60));
-    QCOMPARE(controlOf<QLabel>(f, "Label1")->geometry(), QRect(20, 20, 160, 40));
-    QCOMPARE(controlOf<QLabel>(f, "Label1")->font().pointSizeF(), 12.0);
+    QCOMPARE(controlOf<QGroupBox>(f, u"Frame1"_s)->geometry(), QRect(200, 40, 160, 120));
+    QCOMPARE(controlOf<PushOptionButton>(f, u"Option1(0)"_s)->geometry(), QRect(20, 40, 120, 60));
+    QCOMPARE(controlOf<QLabel>(f, u"Label1"_s)->geometry(), QRect(20, 20, 160, 40));
+    QCOMPARE(controlOf<QLabel>(f, u"Label1"_s)->font().pointSizeF(), 12.0);
 }
 
 void TestCommon::buttonActsOnPressOnly()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     QTest::mousePress(b, Qt::LeftButton);
     QCOMPARE(acted.count(), 1);
@@ -153,7 +241,7 @@ void TestCommon::buttonActsOnPressOnly()
 void TestCommon::doubleClickIsTwoPresses()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     doubleClickOn(b);
     QCOMPARE(acted.count(), 2);
@@ -162,16 +250,16 @@ void TestCommon::doubleClickIsTwoPresses()
 void TestCommon::onlyTheBareClientIsBackground()
 {
     auto *f = t->program->showForm<SampleForm>();
-    auto *frame = controlOf<QGroupBox>(f, "Frame1");
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *frame = controlOf<QGroupBox>(f, u"Frame1"_s);
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     b->setEnabled(false);
     QTest::mousePress(b, Qt::LeftButton);
     QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(frame->width() - 3, 30));
-    QTest::mousePress(controlOf<QLabel>(f, "Label1"), Qt::LeftButton);
-    QVERIFY(!SampleForm::journal.contains("background"));
+    QTest::mousePress(controlOf<QLabel>(f, u"Label1"_s), Qt::LeftButton);
+    QVERIFY(!SampleForm::journal.contains(u"background"_s));
     QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(2, f->client()->height() - 2));
-    QCOMPARE(SampleForm::journal.count("background"), 1);
+    QCOMPARE(SampleForm::journal.count(u"background"_s), 1);
 }
 
 void TestCommon::buttonKeysDoNothing_data()
@@ -187,7 +275,7 @@ void TestCommon::buttonKeysDoNothing()
 {
     QFETCH(int, key);
     auto *f = t->program->showForm<SampleForm>();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     b->setFocus();
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
     QSignalSpy clicked(b, &QAbstractButton::clicked);
@@ -200,7 +288,7 @@ void TestCommon::buttonColoursFollowFocusAndRelease()
 {
     auto *f = t->program->showForm<SampleForm>();
     f->activateWindow();
-    auto *b = controlOf<PushOptionButton>(f, "Option1(0)");
+    auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     QCOMPARE(b->backgroundColor(), QColor(0xFFE0C0));
     QCOMPARE(b->textColor(), QColor(0x0000C0));
     b->setFocus();
@@ -215,6 +303,89 @@ void TestCommon::buttonColoursFollowFocusAndRelease()
     QCOMPARE(b->backgroundColor(), QColor(0xFFC080));
     // What the pupil sees is that colour.
     QCOMPARE(b->grab().toImage().pixelColor(b->width() / 2, 4), QColor(0xFFC080));
+}
+
+void TestCommon::screensByIdThatTheWiringCannotMake()
+{
+    QVERIFY(!t->program->load(ScreenId::StampaSchede));
+    QVERIFY(!t->program->show(ScreenId::StampaSchede));
+    QVERIFY(t->program->loadedForms().empty());
+    // Unloading or hiding a screen that is not loaded does nothing.
+    QSignalSpy unloaded(t->program.get(), &Program::formUnloaded);
+    t->program->unload(ScreenId::Autore);
+    t->program->hide(ScreenId::Autore);
+    QCOMPARE(unloaded.count(), 0);
+
+    Form *f = t->program->show(ScreenId::Autore);
+    QVERIFY(qobject_cast<SampleForm *>(f));
+    QCOMPARE(t->program->loaded(ScreenId::Autore), f);
+    QVERIFY(!t->program->loaded(ScreenId::Informazioni));
+    t->program->hide(ScreenId::Autore);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(t->program->loaded(ScreenId::Autore), f);
+    t->program->unload(ScreenId::Autore);
+    QCOMPARE(SampleForm::journal, (QStringList{u"load"_s, u"unload"_s}));
+    QVERIFY(!t->program->loaded(ScreenId::Autore));
+}
+
+void TestCommon::tableBindsEveryRowToItsMember()
+{
+    TableOwner owner;
+    const ControlRow rows[] = {kFrame1, kLabel1, option(0), option(1)};
+    const auto widgets = buildControlTable(rows, &owner, 15, owner);
+    QCOMPARE(widgets.size(), std::size_t(4));
+    QCOMPARE(owner.Frame1, owner.findChild<QGroupBox *>(u"Frame1"_s));
+    QCOMPARE(owner.Label1->parentWidget(), owner.Frame1);
+    QCOMPARE(owner.Option1[1]->objectName(), u"Option1(1)"_s);
+    QCOMPARE(owner.Option1[1]->parentWidget(), owner.Frame1);
+    QCOMPARE(owner.Option1[1]->geometry(), QRect(0, 40, 60, 20));
+}
+
+void TestCommon::badTableFails_data()
+{
+    QTest::addColumn<std::vector<ControlRow>>("rows");
+    R misspelt = kLabel1;
+    misspelt.parent = "Frame11";
+    QTest::newRow("misspelt parent") << std::vector{kFrame1, misspelt, option(0), option(1)};
+    QTest::newRow("parent built later") << std::vector{kLabel1, kFrame1, option(0), option(1)};
+    QTest::newRow("name twice") << std::vector{kFrame1, kLabel1, option(0), option(1), option(1)};
+    R wrongKind = kLabel1;
+    wrongKind.kind = R::Command;
+    QTest::newRow("widget not of the member's type")
+        << std::vector{kFrame1, wrongKind, option(0), option(1)};
+    QTest::newRow("index past the array") << std::vector{kFrame1, kLabel1, option(0), option(2)};
+    QTest::newRow("plain member given an index") << std::vector{
+        R{.name = "Frame1", .index = 0, .bind = bindTo<&TableOwner::Frame1>, .kind = R::Frame}};
+    QTest::newRow("array slot left empty") << std::vector{kFrame1, kLabel1, option(0)};
+}
+
+void TestCommon::badTableFails()
+{
+    QFETCH(std::vector<ControlRow>, rows);
+    TableOwner owner;
+    QVERIFY_THROWS_EXCEPTION(ControlTableError, buildControlTable(rows, &owner, 15, owner));
+}
+
+void TestCommon::clickableLabelPressAndClick()
+{
+    auto *f = t->program->showForm<SampleForm>();
+    auto *l = new ClickableLabel(f->client());
+    l->setGeometry(0, 0, 50, 20);
+    l->show();
+    QSignalSpy pressed(l, &ClickableLabel::pressed);
+    QSignalSpy clicked(l, &ClickableLabel::clicked);
+    QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 0);
+    // The label keeps its press: the form's background does not see it.
+    QVERIFY(!SampleForm::journal.contains(u"background"_s));
+    QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(clicked.count(), 1);
+    // A release away from the label is no click.
+    QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.count(), 2);
 }
 
 QTEST_MAIN(TestCommon)

@@ -2,6 +2,8 @@
 
 #include "generation/LogLine.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(Operazione)
 Q_DECLARE_METATYPE(std::optional<Operazione>)
 
@@ -33,8 +35,10 @@ void TestGeneration::numberPatterns_data()
     auto row = [](const char *name, Operazione op, int a, int b, int caso, const char *n1,
                   const char *n2, const char *segno, const char *uguale, int k, const char *answer,
                   const char *log) {
-        QTest::newRow(name) << op << a << b << caso << QString(n1) << QString(n2) << QString(segno)
-                            << QString(uguale) << k << blanks(answer) << blanks(log);
+        QTest::newRow(name) << op << a << b << caso << QString::fromUtf8(n1)
+                            << QString::fromUtf8(n2) << QString::fromUtf8(segno)
+                            << QString::fromUtf8(uguale) << k << blanks(QString::fromUtf8(answer))
+                            << blanks(QString::fromUtf8(log));
     };
     row("add 1: a + b = ?", kAdd, 5, 12, 1, "5", "12", "+", "=", 2, "17", "··5·+··12·=·.·····r.");
     row("add 2: ? + b = s", kAdd, 5, 12, 2, "12", "17", "+", "=", 0, "5", "··.·+··12·=··17···r.");
@@ -81,7 +85,7 @@ void TestGeneration::numberPatterns()
     QFETCH(QString, answer);
     QFETCH(QString, log);
     ScriptedFixture f;
-    f.s.registro[2] = f.s.registro[4] = "neighbour";
+    f.s.registro[2] = f.s.registro[4] = u"neighbour"_s;
     const ExerciseLine line = f.build(FETCHED(Operazione, operation), 1, FETCHED(int, a),
                                       FETCHED(int, b), FETCHED(int, caso));
     QVERIFY(f.random.fractions.empty());
@@ -101,8 +105,8 @@ void TestGeneration::numberPatterns()
     QCOMPARE(f.s.rispostaEsatta, answer);
     QCOMPARE(line.logText, log);
     QCOMPARE(f.s.registro[3], log);
-    QCOMPARE(f.s.registro[2], QString("neighbour"));
-    QCOMPARE(f.s.registro[4], QString("neighbour"));
+    QCOMPARE(f.s.registro[2], u"neighbour"_s);
+    QCOMPARE(f.s.registro[4], u"neighbour"_s);
     QCOMPARE(exerciseProblem(f.s, line), QString());
 }
 
@@ -123,8 +127,10 @@ void TestGeneration::signPatterns_data()
     auto row = [](const char *name, Operazione op, int a, int b, int caso, const char *n4,
                   const char *n6, const char *n8, const char *operatore, const char *answer,
                   const char *log) {
-        QTest::newRow(name) << op << a << b << caso << QString(n4) << QString(n6) << QString(n8)
-                            << QString(operatore) << (caso <= 9) << QString(answer) << blanks(log);
+        QTest::newRow(name) << op << a << b << caso << QString::fromUtf8(n4)
+                            << QString::fromUtf8(n6) << QString::fromUtf8(n8)
+                            << QString::fromUtf8(operatore) << (caso <= 9)
+                            << QString::fromUtf8(answer) << blanks(QString::fromUtf8(log));
     };
     row("add 7: a + b ? s", kAdd, 5, 12, 7, "5", "12", "17", "+", "=", "··5·+··12·.··17···r.");
     row("add 8: a + b ? s-1", kAdd, 5, 12, 8, "5", "12", "16", "+", ">", "··5·+··12·.··16···r.");
@@ -211,9 +217,9 @@ void TestGeneration::additionSignPatternsMoveTheSum()
         f.build(kAdd, 1, 9, 1, c.caso);
         QCOMPARE(f.s.numero3, int16_t(c.numero3));
         QCOMPARE(f.s.strNumero3, QString::number(c.numero3));
-        QCOMPARE(f.s.spazio1, QString("  "));
-        QCOMPARE(f.s.spazio2, QString("  "));
-        QCOMPARE(f.s.spazio3, QString(c.numero3 < 10 ? "  " : " "));
+        QCOMPARE(f.s.spazio1, u"  "_s);
+        QCOMPARE(f.s.spazio2, u"  "_s);
+        QCOMPARE(f.s.spazio3, QString(c.numero3 < 10 ? u"  "_s : u" "_s));
         QCOMPARE(f.s.numero1, int16_t(9));
         QCOMPARE(f.s.numero2, int16_t(1));
     }
@@ -249,8 +255,8 @@ void TestGeneration::casoOutsidePatternsFillsNothing()
     f.s.casoMin = int16_t(FETCHED(int, casoMin));
     f.s.casoMax = int16_t(FETCHED(int, casoMax));
     f.s.numOperazioni = 3;
-    f.s.registro[3] = "old";
-    f.s.rispostaEsatta = "old";
+    f.s.registro[3] = u"old"_s;
+    f.s.rispostaEsatta = u"old"_s;
     f.random.then(5, 20, 1).then(3, 20, 1).then(3, 30, 1).then(2, 30, 1).fractions.push_back(0.5);
 
     ExerciseBuilder &b = f.builder;
@@ -278,8 +284,8 @@ void TestGeneration::casoOutsidePatternsFillsNothing()
     QVERIFY(!line.filled);
     QVERIFY(!line.asksNumber() && !line.asksSign());
     QVERIFY(line.LblNumero1.isEmpty() && line.lblNumero4.isEmpty() && line.logText.isEmpty());
-    QCOMPARE(f.s.registro[3], QString("old"));
-    QCOMPARE(f.s.rispostaEsatta, QString("old"));
+    QCOMPARE(f.s.registro[3], u"old"_s);
+    QCOMPARE(f.s.rispostaEsatta, u"old"_s);
 }
 
 void TestGeneration::registroIndexStaysInLog_data()
@@ -301,14 +307,15 @@ void TestGeneration::registroIndexStaysInLog()
     f.s.tipoOperazioni = 1;
     f.s.casoMin = f.s.casoMax = 1;
     f.s.numOperazioni = int16_t(FETCHED(int, numOperazioni));
-    f.s.registro.fill("old");
+    f.s.registro.fill(u"old"_s);
     f.scriptOperands(kAdd, 1, 5, 12);
     f.scriptCaso(1);
     f.builder.ProponiEsercizio();
 
     const int entry = FETCHED(int, entry);
     for (int i = 0; i <= kUltimoRegistro; ++i)
-        QCOMPARE(f.s.registro[size_t(i)], i == entry ? blanks("··5·+··12·=·.·····r.") : "old");
+        QCOMPARE(f.s.registro[size_t(i)],
+                 i == entry ? blanks(u"··5·+··12·=·.·····r."_s) : u"old"_s);
 }
 
 void TestGeneration::operationChoice_data()

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(Operazione)
 
 namespace {
@@ -181,9 +183,9 @@ void TestGeneration::productPairsAreUniform()
         chiSquare += (count - perPair) * (count - perPair) / double(perPair);
     const double freedom = double(admissible.size() - 1);
     // Eight standard deviations above the mean: a false alarm is below one in a hundred million.
-    QVERIFY2(chiSquare < freedom + 8 * std::sqrt(2 * freedom),
-             qPrintable(
-                     QStringLiteral("chi-square %1 with %2 degrees").arg(chiSquare).arg(freedom)));
+    QVERIFY2(
+        chiSquare < freedom + 8 * std::sqrt(2 * freedom),
+        qPrintable(QStringLiteral("chi-square %1 with %2 degrees").arg(chiSquare).arg(freedom)));
 }
 
 void TestGeneration::patternsFollowTheObjective_data()
@@ -233,7 +235,7 @@ void TestGeneration::patternsFollowTheObjective()
                  qPrintable(QStringLiteral("pattern %1: %2").arg(caso).arg(patterns.value(caso))));
     if (casoMin == 7) {
         for (const char *relation : {"=", "<", ">"})
-            QVERIFY2(near(relations.value(relation), 1.0 / 3), relation);
+            QVERIFY2(near(relations.value(QLatin1String(relation)), 1.0 / 3), relation);
     }
 }
 
@@ -281,10 +283,10 @@ void TestGeneration::everyCombinationBuildsConsistentExercises()
     {
         int livello, numMin, numMax;
     };
-    const Level levels[] = {{1, 1, 30}, {2, 30, 60}, {3, 60, 99}, {4, 1, 99},
-                            {0, 0, 0},  {5, 60, 30}, {1, 30, 60}};
+    const Level levels[]
+        = {{1, 1, 30}, {2, 30, 60}, {3, 60, 99}, {4, 1, 99}, {0, 0, 0}, {5, 60, 30}, {1, 30, 60}};
     const std::pair<int, int> objectives[]
-            = {{1, 1}, {2, 3}, {1, 3}, {1, 6}, {7, 12}, {1, 12}, {0, 0}, {12, 1}};
+        = {{1, 1}, {2, 3}, {1, 3}, {1, 6}, {7, 12}, {1, 12}, {0, 0}, {12, 1}};
     RealFixture f;
     int exercises = 0;
     for (int tipo = 0; tipo <= 8; ++tipo) {
@@ -305,11 +307,11 @@ void TestGeneration::everyCombinationBuildsConsistentExercises()
                         const QString problem = exerciseProblem(f.s, *line);
                         QVERIFY2(problem.isEmpty(),
                                  qPrintable(QStringLiteral("set %1, patterns %2..%3, level %4: %5")
-                                                    .arg(tipo)
-                                                    .arg(casoMin)
-                                                    .arg(casoMax)
-                                                    .arg(level.livello)
-                                                    .arg(problem)));
+                                                .arg(tipo)
+                                                .arg(casoMin)
+                                                .arg(casoMax)
+                                                .arg(level.livello)
+                                                .arg(problem)));
                     }
                 }
             }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using Draws = QList<int>;
 Q_DECLARE_METATYPE(Operazione)
 
@@ -50,16 +52,16 @@ void TestGeneration::addition_data()
 
     QTest::newRow("level 1, first pair taken") << 1 << 20 << 1 << Draws{5, 12} << 5 << 12 << 1;
     QTest::newRow("level 1, sum 31 drawn again")
-            << 1 << 20 << 1 << Draws{20, 11, 10, 20} << 10 << 20 << 1;
+        << 1 << 20 << 1 << Draws{20, 11, 10, 20} << 10 << 20 << 1;
     QTest::newRow("level 1, smallest addends") << 1 << 20 << 1 << Draws{1, 1} << 1 << 1 << 1;
     QTest::newRow("level 2, re-seeded before every attempt")
-            << 2 << 30 << 20 << Draws{41, 20, 49, 49, 20, 20} << 20 << 20 << 4;
+        << 2 << 30 << 20 << Draws{41, 20, 49, 49, 20, 20} << 20 << 20 << 4;
     QTest::newRow("level 2, sum 60") << 2 << 30 << 20 << Draws{40, 20} << 40 << 20 << 2;
     QTest::newRow("level 3, sums 59 and 99 drawn again")
-            << 3 << 60 << 20 << Draws{20, 39, 49, 50, 78, 20} << 78 << 20 << 1;
+        << 3 << 60 << 20 << Draws{20, 39, 49, 50, 78, 20} << 78 << 20 << 1;
     QTest::newRow("level 3, sum 60") << 3 << 60 << 20 << Draws{20, 40} << 20 << 40 << 1;
     QTest::newRow("level 4, sums 99 and 129 drawn again")
-            << 4 << 90 << 20 << Draws{79, 20, 109, 20, 20, 20} << 20 << 20 << 1;
+        << 4 << 90 << 20 << Draws{79, 20, 109, 20, 20, 20} << 20 << 20 << 1;
     QTest::newRow("level 4, sum 98") << 4 << 90 << 20 << Draws{20, 78} << 20 << 78 << 1;
 }
 
@@ -149,39 +151,39 @@ void TestGeneration::factors_data()
     const auto mul = Operazione::Moltiplicazione;
     const auto div = Operazione::Divisione;
     QTest::newRow("mul level 1: 2 x 16 drawn again, 2 x 15 kept")
-            << mul << 1 << 30 << 1 << Draws{2, 16, 2, 15} << 2 << 15 << " "
-            << ""
-            << "";
+        << mul << 1 << 30 << 1 << Draws{2, 16, 2, 15} << 2 << 15 << " "
+        << ""
+        << "";
     QTest::newRow("mul level 1: a factor 1 on either side drawn again")
-            << mul << 1 << 30 << 1 << Draws{5, 1, 1, 5, 3, 3} << 3 << 3 << " "
-            << " "
-            << " ";
+        << mul << 1 << 30 << 1 << Draws{5, 1, 1, 5, 3, 3} << 3 << 3 << " "
+        << " "
+        << " ";
     QTest::newRow("div level 1: 2 x 5 = 10 has no result blank")
-            << div << 1 << 30 << 1 << Draws{2, 5} << 2 << 5 << " "
-            << " "
-            << "";
+        << div << 1 << 30 << 1 << Draws{2, 5} << 2 << 5 << " "
+        << " "
+        << "";
     QTest::newRow("mul level 4: 10 x 10 drawn again")
-            << mul << 4 << 99 << 1 << Draws{10, 10, 7, 14} << 7 << 14 << " "
-            << ""
-            << "";
+        << mul << 4 << 99 << 1 << Draws{10, 10, 7, 14} << 7 << 14 << " "
+        << ""
+        << "";
     QTest::newRow("div level 4: 49 x 2") << div << 4 << 99 << 1 << Draws{49, 2} << 49 << 2 << ""
                                          << " "
                                          << "";
     QTest::newRow("mul level 2: products 28 and 65 drawn again, 60 kept")
-            << mul << 2 << 29 << 2 << Draws{2, 14, 5, 13, 6, 10} << 6 << 10 << " "
-            << ""
-            << "";
+        << mul << 2 << 29 << 2 << Draws{2, 14, 5, 13, 6, 10} << 6 << 10 << " "
+        << ""
+        << "";
     QTest::newRow("div level 2: product 30, factor 15")
-            << div << 2 << 29 << 2 << Draws{2, 15} << 2 << 15 << " "
-            << ""
-            << "";
+        << div << 2 << 29 << 2 << Draws{2, 15} << 2 << 15 << " "
+        << ""
+        << "";
     QTest::newRow("div level 2: factor 30") << div << 2 << 29 << 2 << Draws{30, 2} << 30 << 2 << ""
                                             << " "
                                             << "";
     QTest::newRow("mul level 3: products 56 and 100 drawn again, 99 kept")
-            << mul << 3 << 48 << 2 << Draws{7, 8, 10, 10, 9, 11} << 9 << 11 << " "
-            << ""
-            << "";
+        << mul << 3 << 48 << 2 << Draws{7, 8, 10, 10, 9, 11} << 9 << 11 << " "
+        << ""
+        << "";
     QTest::newRow("div level 3: factor 49") << div << 3 << 48 << 2 << Draws{2, 49} << 2 << 49 << " "
                                             << ""
                                             << "";
@@ -209,12 +211,12 @@ void TestGeneration::generatorsLeaveOtherGlobals()
 {
     ScriptedFixture f;
     setLevel(f.s, 1);
-    f.s.spazio1 = f.s.spazio2 = f.s.spazioRis = "old";
+    f.s.spazio1 = f.s.spazio2 = f.s.spazioRis = u"old"_s;
     f.random.then(5, 20, 1).then(12, 20, 1);
     f.builder.EstraiAddizione();
-    QCOMPARE(f.s.spazio1, QString("old"));
-    QCOMPARE(f.s.spazio2, QString("old"));
-    QCOMPARE(f.s.spazioRis, QString("old"));
+    QCOMPARE(f.s.spazio1, u"old"_s);
+    QCOMPARE(f.s.spazio2, u"old"_s);
+    QCOMPARE(f.s.spazioRis, u"old"_s);
 
     // Texts of the last addition outlive the other operations.
     for (auto operation :
@@ -223,9 +225,9 @@ void TestGeneration::generatorsLeaveOtherGlobals()
         runGenerator(f.builder, operation);
         QCOMPARE(f.s.numero1, int16_t(3));
         QCOMPARE(f.s.numero3, int16_t(17));
-        QCOMPARE(f.s.strNumero1, QString("5"));
-        QCOMPARE(f.s.strNumero2, QString("12"));
-        QCOMPARE(f.s.strNumero3, QString("17"));
+        QCOMPARE(f.s.strNumero1, u"5"_s);
+        QCOMPARE(f.s.strNumero2, u"12"_s);
+        QCOMPARE(f.s.strNumero3, u"17"_s);
     }
 }
 
@@ -249,30 +251,30 @@ void TestGeneration::degenerateStatesEnd_data()
     QTest::newRow("addition, livello 0") << add << 0 << 1 << 30 << false << 7 << 3 << false;
     QTest::newRow("addition, livello 5") << add << 5 << 1 << 30 << false << 7 << 3 << false;
     QTest::newRow("addition level 3, stuck source")
-            << add << 3 << 60 << 99 << true << 20 << 40 << false;
+        << add << 3 << 60 << 99 << true << 20 << 40 << false;
     QTest::newRow("subtraction, one number") << sub << 1 << 5 << 5 << false << 7 << 3 << false;
     QTest::newRow("subtraction, reversed range")
-            << sub << 1 << 60 << 30 << false << 7 << 3 << false;
+        << sub << 1 << 60 << 30 << false << 7 << 3 << false;
     QTest::newRow("subtraction, no level yet") << sub << 0 << 0 << 0 << false << 7 << 3 << false;
     QTest::newRow("subtraction level 1, stuck source")
-            << sub << 1 << 1 << 30 << true << 2 << 1 << false;
+        << sub << 1 << 1 << 30 << true << 2 << 1 << false;
     QTest::newRow("multiplication, reversed range")
-            << mul << 2 << 60 << 30 << false << 7 << 3 << false;
+        << mul << 2 << 60 << 30 << false << 7 << 3 << false;
     QTest::newRow("multiplication, one number") << mul << 1 << 5 << 5 << false << 7 << 3 << false;
     QTest::newRow("multiplication, range 1..3") << mul << 1 << 1 << 3 << false << 7 << 3 << false;
     QTest::newRow("division, range 1..1") << div << 1 << 1 << 1 << false << 7 << 3 << false;
     QTest::newRow("multiplication, one pair in a wide range")
-            << mul << 4 << 181 << 32767 << true << 181 << 181 << true;
+        << mul << 4 << 181 << 32767 << true << 181 << 181 << true;
     QTest::newRow("division, one number, real source")
-            << div << 4 << 5 << 5 << false << 7 << 3 << true;
+        << div << 4 << 5 << 5 << false << 7 << 3 << true;
     QTest::newRow("division level 1, stuck source")
-            << div << 1 << 1 << 30 << true << 2 << 2 << false;
+        << div << 1 << 1 << 30 << true << 2 << 2 << false;
     QTest::newRow("division level 2, stuck source")
-            << div << 2 << 30 << 60 << true << 2 << 15 << false;
+        << div << 2 << 30 << 60 << true << 2 << 15 << false;
     QTest::newRow("multiplication level 3, stuck source")
-            << mul << 3 << 60 << 99 << true << 2 << 30 << false;
+        << mul << 3 << 60 << 99 << true << 2 << 30 << false;
     QTest::newRow("multiplication range 30..60, livello 1 from a worksheet visit")
-            << mul << 1 << 30 << 60 << true << 2 << 15 << false;
+        << mul << 1 << 30 << 60 << true << 2 << 15 << false;
 }
 
 void TestGeneration::degenerateStatesEnd()
@@ -299,9 +301,9 @@ void TestGeneration::degenerateStatesEnd()
     if (!drawn) {
         // Texts and blanks follow the numbers as they stand.
         if (FETCHED(Operazione, operation) == Operazione::Addizione)
-            QCOMPARE(s.strNumero3, QString("10"));
+            QCOMPARE(s.strNumero3, u"10"_s);
         else
-            QCOMPARE(s.spazio1, QString(" "));
+            QCOMPARE(s.spazio1, u" "_s);
     }
 }
 
@@ -333,9 +335,9 @@ void TestGeneration::fallbackSpansMatchAcceptance()
         }
         if (picked != admissible)
             return QStringLiteral("%1: %2 pairs picked of %3")
-                    .arg(name)
-                    .arg(picked.size())
-                    .arg(total);
+                .arg(name)
+                .arg(picked.size())
+                .arg(total);
         ScriptedRandom random;
         if (total == 0 && pickAdmissible(random, rule))
             return QStringLiteral("%1: a pair picked where none exists").arg(name);
@@ -347,9 +349,10 @@ void TestGeneration::fallbackSpansMatchAcceptance()
         for (int max : ends) {
             const QString range = QStringLiteral("%1..%2").arg(min).arg(max);
             const ProductAtMostMaxRule product{min, max};
-            QCOMPARE(check(product, "product at most max " + range), QString());
-            QCOMPARE(check(ProductInRangeRule{min, max}, "product in range " + range), QString());
-            QCOMPARE(check(DifferenceRule{min, max}, "difference " + range), QString());
+            QCOMPARE(check(product, u"product at most max "_s + range), QString());
+            QCOMPARE(check(ProductInRangeRule{min, max}, u"product in range "_s + range),
+                     QString());
+            QCOMPARE(check(DifferenceRule{min, max}, u"difference "_s + range), QString());
             bool any = false;
             for (int a = min; a <= max; ++a) {
                 for (int b = min; b <= max; ++b)
@@ -358,8 +361,8 @@ void TestGeneration::fallbackSpansMatchAcceptance()
             QVERIFY2(product.admitsAnyPair() == any, qPrintable(range));
         }
     }
-    QCOMPARE(check(SumRule{20, 1, -1000, 30}, "addition level 1"), QString());
-    QCOMPARE(check(SumRule{30, 20, 30, 60, true}, "addition level 2"), QString());
-    QCOMPARE(check(SumRule{60, 20, 60, 98}, "addition level 3"), QString());
-    QCOMPARE(check(SumRule{90, 20, -1000, 98}, "addition level 4"), QString());
+    QCOMPARE(check(SumRule{20, 1, -1000, 30}, u"addition level 1"_s), QString());
+    QCOMPARE(check(SumRule{30, 20, 30, 60, true}, u"addition level 2"_s), QString());
+    QCOMPARE(check(SumRule{60, 20, 60, 98}, u"addition level 3"_s), QString());
+    QCOMPARE(check(SumRule{90, 20, -1000, 98}, u"addition level 4"_s), QString());
 }

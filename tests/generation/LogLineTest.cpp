@@ -2,6 +2,8 @@
 
 #include "generation/LogLine.h"
 
+using namespace Qt::StringLiterals;
+
 void TestGeneration::textForms_data()
 {
     QTest::addColumn<int>("value");
@@ -72,18 +74,18 @@ void TestGeneration::threeColumnPad()
 void TestGeneration::allineaTreColonneSetsAllFivePads()
 {
     Stato s;
-    s.strNumero1 = "5";
-    s.strNumero2 = "12";
-    s.strNumero3 = "100";
-    s.rispostaEsatta = " 8";
-    s.rispostaAlunno = "";
-    s.spazioAlunno = "x";
+    s.strNumero1 = u"5"_s;
+    s.strNumero2 = u"12"_s;
+    s.strNumero3 = u"100"_s;
+    s.rispostaEsatta = u" 8"_s;
+    s.rispostaAlunno = u""_s;
+    s.spazioAlunno = u"x"_s;
     AllineaTreColonne(s);
-    QCOMPARE(s.spazio1, QString("  "));
-    QCOMPARE(s.spazio2, QString(" "));
-    QCOMPARE(s.spazio3, QString(""));
-    QCOMPARE(s.spazioEsatta, QString("  "));
-    QCOMPARE(s.spazioAlunno, QString("x"));
+    QCOMPARE(s.spazio1, u"  "_s);
+    QCOMPARE(s.spazio2, u" "_s);
+    QCOMPARE(s.spazio3, u""_s);
+    QCOMPARE(s.spazioEsatta, u"  "_s);
+    QCOMPARE(s.spazioAlunno, u"x"_s);
 }
 
 void TestGeneration::dotsTo38_data()
@@ -193,8 +195,8 @@ void TestGeneration::calcolaTempiDotsAndIndexGuard()
     s.secondiTotali = 40;
     s.oraInizioEsercizio = 0.0f;
     const auto captions = CalcolaTempi(s, 2.0f);
-    QCOMPARE(captions.total, QString(" 42"));
-    QCOMPARE(s.tempiTotali[1], QString(" 2"));
+    QCOMPARE(captions.total, u" 42"_s);
+    QCOMPARE(s.tempiTotali[1], u" 2"_s);
 }
 
 void TestGeneration::logLine_data()
@@ -208,29 +210,30 @@ void TestGeneration::logLine_data()
     QTest::addColumn<int>("column"); // where "(s." starts, counted from 1
 
     QTest::newRow("worked: 18 wrong, then 19 right in 5 s")
-            << blanks("··7·+··12·=·.·····r.") << QStringList{"18"} << "19" << false << 5.3f
-            << blanks("··7·+··12·=·.·····r.·18*··19··.............·(s.·5)") << 45;
+        << blanks(u"··7·+··12·=·.·····r."_s) << QStringList{u"18"_s} << u"19"_s << false << 5.3f
+        << blanks(u"··7·+··12·=·.·····r.·18*··19··.............·(s.·5)"_s) << 45;
     QTest::newRow("right at once in 12 s")
-            << blanks("·8·=·15·-·.·") << QStringList{} << "7" << false << 12.0f
-            << blanks("·8·=·15·-·.·"
-                      "··7··"
-                      "..........................·(s.12)")
-            << 45;
+        << blanks(u"·8·=·15·-·.·"_s) << QStringList{} << u"7"_s << false << 12.0f
+        << blanks(u"·8·=·15·-·.·"_s
+                  "··7··"
+                  "..........................·(s.12)")
+        << 45;
     QTest::newRow("sign right at once")
-            << blanks("··5·+··12·.··17···r.") << QStringList{} << "=" << false << 3.0f
-            << blanks("··5·+··12·.··17···r.··=··..................·(s.·3)") << 45;
+        << blanks(u"··5·+··12·.··17···r."_s) << QStringList{} << u"="_s << false << 3.0f
+        << blanks(u"··5·+··12·.··17···r.··=··..................·(s.·3)"_s) << 45;
     QTest::newRow("help accepted after a wrong try")
-            << blanks("··5·+··12·=·.·····r.") << QStringList{"18"} << "17" << true << 7.0f
-            << blanks("··5·+··12·=·.·····r.·18*··17°··.............(s.·7)") << 45;
+        << blanks(u"··5·+··12·=·.·····r."_s) << QStringList{u"18"_s} << u"17"_s << true << 7.0f
+        << blanks(u"··5·+··12·=·.·····r.·18*··17°··.............(s.·7)"_s) << 45;
     QTest::newRow("intervention after three wrong tries")
-            << blanks("··5·+··12·=·.·····r.") << QStringList{"18", "16", "1"} << "17" << true
-            << 9.0f << blanks("··5·+··12·=·.·····r.·18*··16*···1*··17°··...(s.·9)") << 45;
+        << blanks(u"··5·+··12·=·.·····r."_s) << QStringList{u"18"_s, u"16"_s, u"1"_s} << u"17"_s
+        << true << 9.0f << blanks(u"··5·+··12·=·.·····r.·18*··16*···1*··17°··...(s.·9)"_s) << 45;
     QTest::newRow("blank-led answer shown keeps its own blank")
-            << blanks("14·-··6·=·.·") << QStringList{"9"} << " 8" << true << 7.0f
-            << blanks("14·-··6·=·.···9*····8°··.....................(s.·7)") << 46;
+        << blanks(u"14·-··6·=·.·"_s) << QStringList{u"9"_s} << u" 8"_s << true << 7.0f
+        << blanks(u"14·-··6·=·.···9*····8°··.....................(s.·7)"_s) << 46;
     QTest::newRow("line past 38 gets no dots")
-            << blanks("··5·+··12·=·.·····r.") << QStringList{"1", "2", "3", "4"} << "17" << false
-            << 100.0f << blanks("··5·+··12·=·.·····r.··1*···2*···3*···4*··17···(s.100)") << 47;
+        << blanks(u"··5·+··12·=·.·····r."_s) << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}
+        << u"17"_s << false << 100.0f
+        << blanks(u"··5·+··12·=·.·····r.··1*···2*···3*···4*··17···(s.100)"_s) << 47;
 }
 
 // Builds a whole log line as the practice does: the exercise, the wrong tries, then the

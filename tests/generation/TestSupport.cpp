@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 void ScriptedFixture::scriptOperands(Operazione operation, int livello, int a, int b)
 {
     setLevel(s, livello);
@@ -92,9 +94,10 @@ QString exerciseProblem(const Stato &s, const ExerciseLine &line)
         if (relation != line.rispostaEsatta)
             return QStringLiteral("relation %1 expected, %2 stored")
                 .arg(relation, line.rispostaEsatta);
-        shown = line.operationOnLeft
-            ? QStringList{line.lblNumero4, line.lblUguale2, line.lblNumero6, "?", line.LblNumero8}
-            : QStringList{line.lblNumero4, "?", line.lblNumero6, line.lblUguale2, line.LblNumero8};
+        shown = line.operationOnLeft ? QStringList{line.lblNumero4, line.lblUguale2,
+                                                   line.lblNumero6, u"?"_s, line.LblNumero8}
+                                     : QStringList{line.lblNumero4, u"?"_s, line.lblNumero6,
+                                                   line.lblUguale2, line.LblNumero8};
     }
 
     // The log reads as the line, with a dot for the answer box.

@@ -11,6 +11,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Finish {
@@ -37,45 +39,45 @@ struct Exercise
 // Additions at level 1 with every pattern; times chosen to cross the 99 and 999 caps.
 // clang-format off
 const std::vector<Exercise> kPractice = {
-    {7, 12, 1, {"18"}, Finish::Right, "19", 5.5,
+    {7, 12, 1, {u"18"_s}, Finish::Right, u"19"_s, 5.5,
      "··7·+··12·=·.·····r.·18*··19··.............·(s.·5)", " 5", " 5"},
-    {5, 3, 2, {}, Finish::Right, "5", 12.2,
+    {5, 3, 2, {}, Finish::Right, u"5"_s, 12.2,
      "··.·+···3·=···8···r.··5··..................·(s.12)", " 12", " 17"},
-    {9, 4, 3, {"5"}, Finish::HelpYes, "", 3.1,
+    {9, 4, 3, {u"5"_s}, Finish::HelpYes, u""_s, 3.1,
      "··9·+··.··=··13···r.··5*···4°··.............(s.·3)", " 3", " 20"},
-    {6, 6, 4, {"11", "13", "10"}, Finish::OkMouse, "", 40.9,
+    {6, 6, 4, {u"11"_s, u"13"_s, u"10"_s}, Finish::OkMouse, u""_s, 40.9,
      "··.·=···6·+···6···r.·11*··13*··10*··12°··...(s.40)", " 40", " 60"},
-    {8, 5, 7, {}, Finish::Right, "=", 2.0,
+    {8, 5, 7, {}, Finish::Right, u"="_s, 2.0,
      "··8·+···5·.··13···r.··=··..................·(s.·2)", " 2", " 62"},
-    {3, 10, 12, {">", "=", ">"}, Finish::OkEnter, "", 120.3,
+    {3, 10, 12, {u">"_s, u"="_s, u">"_s}, Finish::OkEnter, u""_s, 120.3,
      "·12·.··10·+···3···r.··>*···=*···>*···<°··...(s.120)", "99", " 182"},
-    {4, 4, 9, {">"}, Finish::Right, "<", 7.4,
+    {4, 4, 9, {u">"_s}, Finish::Right, u"<"_s, 7.4,
      "··4·+···4·.···9···r.··>*···<··.............·(s.·7)", " 7", " 189"},
-    {10, 11, 5, {}, Finish::Right, "10", 98.6,
+    {10, 11, 5, {}, Finish::Right, u"10"_s, 98.6,
      "·21·=··.··+··11···r.·10··..................·(s.98)", " 98", " 287"},
-    {2, 17, 6, {}, Finish::Right, "2", 99.2,
+    {2, 17, 6, {}, Finish::Right, u"2"_s, 99.2,
      "·19·=··17·+··.····r.··2··..................·(s.99)", "99", " 386"},
-    {20, 10, 8, {}, Finish::Right, ">", 612.5,
+    {20, 10, 8, {}, Finish::Right, u">"_s, 612.5,
      "·20·+··10·.··29···r.··>··..................·(s.612)", "99", " 998"},
-    {1, 1, 10, {}, Finish::Right, "=", 1.2,
+    {1, 1, 10, {}, Finish::Right, u"="_s, 1.2,
      "··2·.···1·+···1···r.··=··..................·(s.·1)", " 1", "999"},
-    {15, 15, 11, {}, Finish::Right, ">", 2.3,
+    {15, 15, 11, {}, Finish::Right, u">"_s, 2.3,
      "·31·.··15·+··15···r.··>··..................·(s.·2)", " 2", "999"},
-    {3, 9, 1, {}, Finish::Right, "12", 3.3,
+    {3, 9, 1, {}, Finish::Right, u"12"_s, 3.3,
      "··3·+···9·=·.·····r.·12··..................·(s.·3)", " 3", "999"},
-    {11, 8, 2, {}, Finish::Right, "12C1", 2.2,
+    {11, 8, 2, {}, Finish::Right, u"12C1"_s, 2.2,
      "··.·+···8·=··19···r.·11··..................·(s.·2)", " 2", "999"},
-    {13, 6, 3, {}, Finish::Right, "6", 2.2,
+    {13, 6, 3, {}, Finish::Right, u"6"_s, 2.2,
      "·13·+··.··=··19···r.··6··..................·(s.·2)", " 2", "999"},
-    {4, 20, 4, {"42"}, Finish::HelpYes, "", 6.1,
+    {4, 20, 4, {u"42"_s}, Finish::HelpYes, u""_s, 6.1,
      "··.·=···4·+··20···r.·42*··24°··.............(s.·6)", " 6", "999"},
-    {12, 5, 7, {}, Finish::Right, "=", 1.1,
+    {12, 5, 7, {}, Finish::Right, u"="_s, 1.1,
      "·12·+···5·.··17···r.··=··..................·(s.·1)", " 1", "999"},
-    {6, 7, 12, {}, Finish::Right, "<", 1.1,
+    {6, 7, 12, {}, Finish::Right, u"<"_s, 1.1,
      "·12·.···7·+···6···r.··<··..................·(s.·1)", " 1", "999"},
-    {18, 2, 9, {"="}, Finish::HelpYes, "", 2.2,
+    {18, 2, 9, {u"="_s}, Finish::HelpYes, u""_s, 2.2,
      "·18·+···2·.··21···r.··=*···<°··.............(s.·2)", " 2", "999"},
-    {9, 9, 1, {}, Finish::Right, "18", 5.5,
+    {9, 9, 1, {}, Finish::Right, u"18"_s, 5.5,
      "··9·+···9·=·.·····r.·18··..................·(s.·5)", " 5", "999"},
 };
 // clang-format on
@@ -109,45 +111,46 @@ class TestPracticeRun : public QObject, PracticeFixture
 
     void checkCountersShown(FrmOperativo *f, int done, int right, int wrong)
     {
-        QCOMPARE(caption(f, "LblOperazione"), QString::number(done));
-        QCOMPARE(caption(f, "lblRisEsatte"), right ? QString::number(right) : QString());
-        QCOMPARE(caption(f, "lblRisErrate"), wrong ? QString::number(wrong) : QString());
+        QCOMPARE(caption(f, u"LblOperazione"_s), QString::number(done));
+        QCOMPARE(caption(f, u"lblRisEsatte"_s), right ? QString::number(right) : QString());
+        QCOMPARE(caption(f, u"lblRisErrate"_s), wrong ? QString::number(wrong) : QString());
     }
 
     // Plays one exercise of the table; the exercise is already on screen.
     void play(FrmOperativo *f, const Exercise &e, int index, int &right, int &wrong)
     {
         const bool sign = e.caso >= 7;
-        const QString keypad = sign ? "fraTastierinoRidotto" : "fraTastierino";
+        const QString keypad = sign ? u"fraTastierinoRidotto"_s : u"fraTastierino"_s;
         const float shownAt = t->clock.now;
         QCOMPARE(frontPanel(f)->objectName(), keypad);
         QVERIFY(frontPanel(f)->isEnabled());
-        QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), QStringLiteral("?"));
+        QCOMPARE(caption(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s), QStringLiteral("?"));
         checkCountersShown(f, index, right, wrong);
 
         for (int n = 0; n < e.wrong.size(); ++n) {
             STEP(type(f, e.wrong[n]));
             STEP(verify(f));
             ++wrong;
-            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Errato"));
-            QCOMPARE(caption(f, "lblRisErrate"), QString::number(wrong));
+            QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Errato"));
+            QCOMPARE(caption(f, u"lblRisErrate"_s), QString::number(wrong));
             QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
             QVERIFY(frontPanel(f)->isEnabled());
             STEP(checkCrossShown(f, sign));
-            QVERIFY(t->stato().registro[index + 1].endsWith(e.wrong[n] + "* "));
+            QVERIFY(t->stato().registro[index + 1].endsWith(e.wrong[n] + u"* "_s));
             const bool last = n == e.wrong.size() - 1;
             if (last && e.finish == Finish::HelpYes)
                 break;
-            STEP(PRESS(button(f, "Option3(0)"))); // "No"
-            QCOMPARE(caption(f, "LblEsito"), QString());
+            STEP(PRESS(button(f, u"Option3(0)"_s))); // u"No"_s
+            QCOMPARE(caption(f, u"LblEsito"_s), QString());
             if (last && (e.finish == Finish::OkMouse || e.finish == Finish::OkEnter)) {
                 QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraIntervento"));
                 QVERIFY(frontPanel(f)->isEnabled());
-                QCOMPARE(f->focusWidget(), static_cast<QWidget *>(button(f, "optOK")));
+                QCOMPARE(f->focusWidget(), static_cast<QWidget *>(button(f, u"optOK"_s)));
             } else {
                 QCOMPARE(frontPanel(f)->objectName(), keypad);
-                QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), QStringLiteral("?"));
-                QVERIFY(controlOf(f, sign ? "Line1" : "Line3")->isHidden());
+                QCOMPARE(caption(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s),
+                         QStringLiteral("?"));
+                QVERIFY(controlOf(f, sign ? u"Line1"_s : u"Line3"_s)->isHidden());
             }
         }
 
@@ -157,27 +160,27 @@ class TestPracticeRun : public QObject, PracticeFixture
             STEP(type(f, e.right));
             STEP(verify(f));
             ++right;
-            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+            QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Esatto"));
             break;
         case Finish::HelpYes:
-            STEP(PRESS(button(f, "Option3(1)"))); // "Sì"
+            STEP(PRESS(button(f, u"Option3(1)"_s))); // u"Sì"_s
             break;
         case Finish::OkMouse:
-            STEP(PRESS(button(f, "optOK")));
+            STEP(PRESS(button(f, u"optOK"_s)));
             break;
         case Finish::OkEnter:
             QTest::keyClick(f->focusWidget(), Qt::Key_Return);
             break;
         }
         if (e.finish != Finish::Right) {
-            QCOMPARE(caption(f, "LblEsito"), QString());
-            QCOMPARE(caption(f, sign ? "lblCorrezioneS" : "lblCorrezione").trimmed(),
+            QCOMPARE(caption(f, u"LblEsito"_s), QString());
+            QCOMPARE(caption(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s).trimmed(),
                      t->stato().rispostaEsatta.trimmed());
             STEP(checkCrossShown(f, sign)); // the wrong answer stays crossed out
         }
         QCOMPARE(t->stato().registro[index + 1], blanks(e.log));
-        QCOMPARE(caption(f, "LblTempoParziale"), QString::fromUtf8(e.partial));
-        QCOMPARE(caption(f, "LblTempoTotale"), QString::fromUtf8(e.total));
+        QCOMPARE(caption(f, u"LblTempoParziale"_s), QString::fromUtf8(e.partial));
+        QCOMPARE(caption(f, u"LblTempoTotale"_s), QString::fromUtf8(e.total));
         checkCountersShown(f, index, right, wrong);
     }
 
@@ -212,10 +215,10 @@ private slots:
         // The end panel replaces the keypad; no further exercise can be asked for.
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
         QVERIFY(frontPanel(f)->isEnabled());
-        QVERIFY(reachable(button(f, "Option4(0)")));
-        QVERIFY(reachable(button(f, "Option4(1)")));
+        QVERIFY(reachable(button(f, u"Option4(0)"_s)));
+        QVERIFY(reachable(button(f, u"Option4(1)"_s)));
         QVERIFY(!reachable(digitKey(f, 12)));
-        QVERIFY(!controlOf(f, "fraTastierino")->isEnabled());
+        QVERIFY(!controlOf(f, u"fraTastierino"_s)->isEnabled());
         const Stato &s = t->stato();
         QCOMPARE(s.numOperazioni, int16_t(20));
         QCOMPARE(s.risposteEsatte, int16_t(15));
@@ -228,7 +231,7 @@ private slots:
         // "Ricomincia": the exercises done are lost and everything starts from zero.
         script(7, 12, 1);
         t->clock.now = 50000.0f;
-        STEP(PRESS(button(f, "Option4(1)")));
+        STEP(PRESS(button(f, u"Option4(1)"_s)));
         QCOMPARE(s.numOperazioni, int16_t(1));
         QCOMPARE(s.operazioniEseguite, int16_t(1));
         QCOMPARE(s.risposteEsatte, int16_t(0));
@@ -241,15 +244,15 @@ private slots:
         for (int k = 2; k <= 20; ++k)
             QVERIFY2(s.registro[k].isEmpty(), qPrintable(QString::number(k)));
         checkCountersShown(f, 0, 0, 0);
-        QCOMPARE(caption(f, "LblTempoParziale"), QString());
-        QCOMPARE(caption(f, "LblTempoTotale"), QString());
+        QCOMPARE(caption(f, u"LblTempoParziale"_s), QString());
+        QCOMPARE(caption(f, u"LblTempoTotale"_s), QString());
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierino"));
         QVERIFY(frontPanel(f)->isEnabled());
         t->clock.now = 50004.0f;
-        STEP(type(f, "19"));
+        STEP(type(f, u"19"_s));
         STEP(verify(f));
         QCOMPARE(s.registro[1], blanks("··7·+··12·=·.·····r.·19··..................·(s.·4)"));
-        QCOMPARE(caption(f, "LblTempoTotale"), QStringLiteral(" 4"));
+        QCOMPARE(caption(f, u"LblTempoTotale"_s), QStringLiteral(" 4"));
     }
 
     void leavingAndComingBackStartsFromZero_data()
@@ -262,25 +265,26 @@ private slots:
     {
         QFETCH(bool, closeBox);
         auto *start = t->program->showForm<frmInizio>();
-        label(start, "Label1")->setText("Obiettivo: CALCOLO DEL SEGNO");
-        label(start, "Label3")->setText("Livello: NUMERO MASSIMO da  1 a 30");
+        // The summary the start screen leaves in the shared state heads the practice.
+        t->stato().objectiveHeading = QStringLiteral("Obiettivo: CALCOLO DEL SEGNO");
+        t->stato().levelHeading = QStringLiteral("Livello: NUMERO MASSIMO da  1 a 30");
         start->hide();
         t->stato().tipoOperazioni = 1; // the start screen sets its own operation set
 
         script(7, 12, 1);
         FrmOperativo *f = open();
         QVERIFY(f);
-        QCOMPARE(caption(f, "Label1(0)"), QStringLiteral("   Obiettivo: CALCOLO DEL SEGNO"));
-        QCOMPARE(caption(f, "Label2"), QStringLiteral("   Livello: NUMERO MASSIMO da  1 a 30"));
+        QCOMPARE(caption(f, u"Label1(0)"_s), QStringLiteral("   Obiettivo: CALCOLO DEL SEGNO"));
+        QCOMPARE(caption(f, u"Label2"_s), QStringLiteral("   Livello: NUMERO MASSIMO da  1 a 30"));
         for (int i = 0; i < 3; ++i) {
-            STEP(type(f, "19"));
+            STEP(type(f, u"19"_s));
             STEP(verify(f));
             script(7, 12, 1);
             STEP(avanti(f));
         }
         // While answering there is no way out on the keypad.
         QVERIFY(!reachable(digitKey(f, 13)));
-        STEP(type(f, "19"));
+        STEP(type(f, u"19"_s));
         STEP(verify(f));
         QCOMPARE(t->stato().risposteEsatte, int16_t(4));
         if (closeBox)
@@ -302,7 +306,7 @@ private slots:
         QCOMPARE(s.registro[1], blanks("··9·+···9·=·.·····r."));
         QVERIFY(s.registro[2].isEmpty() && s.registro[4].isEmpty());
         checkCountersShown(f, 0, 0, 0);
-        QCOMPARE(caption(f, "Label1(1)"), QStringLiteral("   OPERAZIONE:    operazioni"));
+        QCOMPARE(caption(f, u"Label1(1)"_s), QStringLiteral("   OPERAZIONE:    operazioni"));
     }
 
     // The end panel's buttons are orange only while they have the focus: a release on
@@ -316,7 +320,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f));
         for (int practice = 0; practice < 2; ++practice) {
             for (int i = 1; i <= 20; ++i) {
-                STEP(type(f, "19"));
+                STEP(type(f, u"19"_s));
                 STEP(verify(f));
                 if (i < 20) {
                     script(7, 12, 1);
@@ -325,13 +329,13 @@ private slots:
             }
             QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
             for (const char *name : {"Option4(0)", "Option4(1)"}) {
-                PushOptionButton *b = button(f, name);
+                PushOptionButton *b = button(f, QString::fromUtf8(name));
                 QCOMPARE(b->backgroundColor().rgb(), b->hasFocus() ? 0xFFFFC080 : 0xFFFFE0C0);
             }
             script(7, 12, 1);
-            QTest::mouseClick(button(f, "Option4(1)"), Qt::LeftButton); // "Ricomincia"
+            QTest::mouseClick(button(f, u"Option4(1)"_s), Qt::LeftButton); // u"Ricomincia"_s
             QCOMPARE(f->focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
-            QCOMPARE(button(f, "Option4(1)")->backgroundColor().rgb(), 0xFFFFE0C0);
+            QCOMPARE(button(f, u"Option4(1)"_s)->backgroundColor().rgb(), 0xFFFFE0C0);
         }
     }
 
@@ -350,8 +354,8 @@ private slots:
         t->program->showForm<frmInizio>()->hide();
         FrmOperativo *f = open();
         QVERIFY(f);
-        const QStringList panels{"fraAiuto", "fraTastierino", "fraAvviso", "fraIntervento",
-                                 "fraTastierinoRidotto"};
+        const QStringList panels{u"fraAiuto"_s, u"fraTastierino"_s, u"fraAvviso"_s,
+                                 u"fraIntervento"_s, u"fraTastierinoRidotto"_s};
         int ends = 0;
         for (int step = 0; step < 4000; ++step) {
             if (!t->program->loaded<FrmOperativo>()) {
@@ -366,28 +370,28 @@ private slots:
             }
             QCOMPARE(front.size(), 1);
             QVERIFY2(controlOf(f, front[0])->isEnabled(), qPrintable(front[0]));
-            if (front[0].startsWith("fraTastierino")) {
-                const bool sign = front[0] == "fraTastierinoRidotto";
-                QVERIFY(controlOf(f, sign ? "fraSegno" : "fraNumero")->isVisible());
-                QVERIFY(!controlOf(f, sign ? "fraNumero" : "fraSegno")->isVisible());
+            if (front[0].startsWith(u"fraTastierino"_s)) {
+                const bool sign = front[0] == u"fraTastierinoRidotto"_s;
+                QVERIFY(controlOf(f, sign ? u"fraSegno"_s : u"fraNumero"_s)->isVisible());
+                QVERIFY(!controlOf(f, sign ? u"fraNumero"_s : u"fraSegno"_s)->isVisible());
             }
             QVERIFY(s.numOperazioni >= 1 && s.numOperazioni <= 20);
-            if (front[0] == "fraAvviso")
+            if (front[0] == u"fraAvviso"_s)
                 QCOMPARE(s.numOperazioni, int16_t(20));
             QCOMPARE(s.risposteEsatte, s.esatteValutazione);
             QVERIFY(s.registro[21].isEmpty());
-            ends += front[0] == "fraAvviso";
+            ends += front[0] == u"fraAvviso"_s;
 
             QList<PushOptionButton *> usable;
             for (PushOptionButton *b : f->findChildren<PushOptionButton *>()) {
                 // "Esco" rarely, so that practices also reach their end.
-                if (reachable(b) && (b->text() != "Esco" || pick(40) == 0))
+                if (reachable(b) && (b->text() != u"Esco"_s || pick(40) == 0))
                     usable << b;
             }
             const int what = pick(1000);
             if (what < 930 && !usable.isEmpty()) {
                 PushOptionButton *b = usable[pick(int(usable.size()))];
-                if (b->objectName() == "optOK" && pick(2))
+                if (b->objectName() == u"optOK"_s && pick(2))
                     QTest::keyClick(b, Qt::Key_Return);
                 else
                     clickOn(b);
@@ -399,7 +403,7 @@ private slots:
                 f->resize(200 + pick(900), 200 + pick(700));
                 QCoreApplication::processEvents();
             } else if (what < 998) {
-                controlOf<QAction>(f, "mnuVisualizza")->trigger();
+                controlOf<QAction>(f, u"mnuVisualizza"_s)->trigger();
                 if (auto *p = t->program->loaded<FrmStampaEsercizio>(); p && pick(2))
                     p->close();
             } else {
@@ -423,18 +427,18 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         for (int i = 1; i < 20; ++i) {
-            STEP(type(f, "19"));
+            STEP(type(f, u"19"_s));
             STEP(verify(f));
             script(7, 12, 1);
             STEP(avanti(f));
         }
-        STEP(type(f, "19"));
+        STEP(type(f, u"19"_s));
         STEP(verify(f));
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
         if (fromMenu)
-            controlOf<QAction>(f, "mnuVisualizza")->trigger();
+            controlOf<QAction>(f, u"mnuVisualizza"_s)->trigger();
         else
-            STEP(PRESS(button(f, "Option4(0)")));
+            STEP(PRESS(button(f, u"Option4(0)"_s)));
         auto *printout = t->program->loaded<FrmStampaEsercizio>();
         QVERIFY(printout);
         QVERIFY(printout->isVisible());
@@ -449,27 +453,27 @@ private slots:
         script(7, 12, 1);
         FrmOperativo *f = open();
         QVERIFY(f);
-        STEP(type(f, "19"));
+        STEP(type(f, u"19"_s));
         STEP(verify(f));
-        controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        controlOf<QAction>(f, u"mnuVisualizza"_s)->trigger();
         auto *printout = t->program->loaded<FrmStampaEsercizio>();
         QVERIFY(printout);
-        QCOMPARE(label(printout, "LblOp(1)")->text(), t->stato().registro[1]);
-        QVERIFY(label(printout, "LblOp(2)")->text().isEmpty());
+        QCOMPARE(label(printout, u"LblOp(1)"_s)->text(), t->stato().registro[1]);
+        QVERIFY(label(printout, u"LblOp(2)"_s)->text().isEmpty());
 
         script(3, 4, 1);
         STEP(avanti(f));
-        STEP(type(f, "7"));
+        STEP(type(f, u"7"_s));
         STEP(verify(f));
-        controlOf<QAction>(f, "mnuVisualizza")->trigger();
+        controlOf<QAction>(f, u"mnuVisualizza"_s)->trigger();
         QCOMPARE(t->program->loaded<FrmStampaEsercizio>(), printout);
         QVERIFY(!t->stato().registro[2].isEmpty());
-        QCOMPARE(label(printout, "LblOp(2)")->text(), t->stato().registro[2]);
+        QCOMPARE(label(printout, u"LblOp(2)"_s)->text(), t->stato().registro[2]);
 
         // "Ricomincia"-like restarts empty the log: the list follows.
         f->AzzeraSessione();
-        controlOf<QAction>(f, "mnuVisualizza")->trigger();
-        QVERIFY(label(printout, "LblOp(2)")->text().isEmpty());
+        controlOf<QAction>(f, u"mnuVisualizza"_s)->trigger();
+        QVERIFY(label(printout, u"LblOp(2)"_s)->text().isEmpty());
     }
 
     // A double click on a digit is two presses; on "Verifica" it judges once.
@@ -479,10 +483,10 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         doubleClickOn(digitKey(f, 1));
-        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("11"));
-        STEP(type(f, "C"));
+        QCOMPARE(caption(f, u"lblRisultato1"_s), QStringLiteral("11"));
+        STEP(type(f, u"C"_s));
         doubleClickOn(digitKey(f, 9));
-        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("199"));
+        QCOMPARE(caption(f, u"lblRisultato1"_s), QStringLiteral("199"));
         doubleClickOn(digitKey(f, 11));
         QCOMPARE(t->stato().risposteErrate, int16_t(1));
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));

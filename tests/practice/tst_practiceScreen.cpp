@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kOrange = 0xFFFFC080;
@@ -33,7 +35,8 @@ class TestPracticeScreen : public QObject, PracticeFixture
     {
         const QString folder = qEnvironmentVariable("OPERAZIONI_PRACTICE_PNG");
         if (!folder.isEmpty())
-            image.save(QDir(folder).filePath(QStringLiteral("practice-%1.png").arg(name)));
+            image.save(QDir(folder).filePath(
+                QStringLiteral("practice-%1.png").arg(QString::fromUtf8(name))));
     }
 
 private slots:
@@ -46,14 +49,14 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("operazioni"));
-        QCOMPARE(caption(f, "Label1(1)"), QStringLiteral("   OPERAZIONE:    operazioni"));
+        QCOMPARE(caption(f, u"Label1(1)"_s), QStringLiteral("   OPERAZIONE:    operazioni"));
         // No start screen loaded: the copied headings are blank.
-        QCOMPARE(caption(f, "Label1(0)"), QStringLiteral("   "));
-        QCOMPARE(caption(f, "Label2"), QStringLiteral("   "));
-        QCOMPARE(caption(f, "LblOperazione"), QStringLiteral("0"));
-        QCOMPARE(caption(f, "lblRisEsatte"), QString());
-        QCOMPARE(caption(f, "lblRisErrate"), QString());
-        QCOMPARE(readLine(f, "fraNumero"), QStringLiteral("7 + 12 = ?"));
+        QCOMPARE(caption(f, u"Label1(0)"_s), QStringLiteral("   "));
+        QCOMPARE(caption(f, u"Label2"_s), QStringLiteral("   "));
+        QCOMPARE(caption(f, u"LblOperazione"_s), QStringLiteral("0"));
+        QCOMPARE(caption(f, u"lblRisEsatte"_s), QString());
+        QCOMPARE(caption(f, u"lblRisErrate"_s), QString());
+        QCOMPARE(readLine(f, u"fraNumero"_s), QStringLiteral("7 + 12 = ?"));
         QCOMPARE(t->stato().oraInizioEsercizio, t->clock.now);
         // Showing the window maximized resizes it more than once: still one exercise.
         QCoreApplication::processEvents();
@@ -63,7 +66,7 @@ private slots:
         QCOMPARE(f->lunghezzaMassima(), int16_t(5));
 
         // The statistics panel comes and goes with a click on the background.
-        QWidget *stats = controlOf(f, "fraElaborazione");
+        QWidget *stats = controlOf(f, u"fraElaborazione"_s);
         QVERIFY(stats->isHidden());
         const QPoint bare(f->client()->width() - 3, f->client()->height() - 3);
         QVERIFY(f->client()->childAt(bare) == nullptr);
@@ -72,23 +75,23 @@ private slots:
         QTest::mousePress(f->client(), Qt::LeftButton, Qt::NoModifier, bare);
         QVERIFY(stats->isHidden());
         // A click on a heading is not one on the background; one on the result word shows it.
-        pressOn(label(f, "Label1(1)"));
+        pressOn(label(f, u"Label1(1)"_s));
         QVERIFY(stats->isHidden());
-        pressOn(label(f, "LblEsito"));
+        pressOn(label(f, u"LblEsito"_s));
         QVERIFY(stats->isVisible());
-        pressOn(label(f, "LblEsito"));
+        pressOn(label(f, u"LblEsito"_s));
         QVERIFY(stats->isVisible());
 
         // Menus: the list of the exercises, and the standard exercise kept out of sight.
-        auto *visualizza = controlOf<QAction>(f, "mnuVisualizza");
+        auto *visualizza = controlOf<QAction>(f, u"mnuVisualizza"_s);
         QCOMPARE(visualizza->text(), QStringLiteral("Visualizza operazioni eseguite"));
         QVERIFY(visualizza->isVisible() && visualizza->isEnabled());
-        auto *standard = controlOf<QMenu>(f, "mnuStandard");
+        auto *standard = controlOf<QMenu>(f, u"mnuStandard"_s);
         QCOMPARE(standard->title(), QStringLiteral("Esercizio standard"));
         QVERIFY(!standard->menuAction()->isVisible());
-        QCOMPARE(controlOf<QAction>(f, "mnuEsegui")->text(), QStringLiteral("Esegui sercizio"));
-        QVERIFY(controlOf(f, "Label7")->isHidden());
-        QVERIFY(controlOf(f, "Option1(14)")->isHidden());
+        QCOMPARE(controlOf<QAction>(f, u"mnuEsegui"_s)->text(), QStringLiteral("Esegui sercizio"));
+        QVERIFY(controlOf(f, u"Label7"_s)->isHidden());
+        QVERIFY(controlOf(f, u"Option1(14)"_s)->isHidden());
     }
 
     void digitEntry_data()
@@ -96,7 +99,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         const auto row = [](const char *name, const char *keys, const char *shown) {
-            QTest::newRow(name) << QString(keys) << QString(shown);
+            QTest::newRow(name) << QString::fromUtf8(keys) << QString::fromUtf8(shown);
         };
         row("nothing yet", "", "?");
         row("two digits", "19", "19");
@@ -116,9 +119,9 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         STEP(type(f, keys));
-        QCOMPARE(caption(f, "lblRisultato1"), shown);
-        QCOMPARE(t->stato().rispostaAlunno, shown == "?" ? QString() : shown);
-        const bool answered = shown != "?";
+        QCOMPARE(caption(f, u"lblRisultato1"_s), shown);
+        QCOMPARE(t->stato().rispostaAlunno, shown == u"?"_s ? QString() : shown);
+        const bool answered = shown != u"?"_s;
         QCOMPARE(reachable(digitKey(f, 10)), answered); // Cancella
         QCOMPARE(reachable(digitKey(f, 11)), answered); // Verifica
         QVERIFY(!reachable(digitKey(f, 12))); // Avanti
@@ -132,9 +135,9 @@ private slots:
         script(7, 2, 1); // 7 + 2 = 9
         FrmOperativo *f = open();
         QVERIFY(f);
-        STEP(type(f, "09"));
+        STEP(type(f, u"09"_s));
         STEP(verify(f));
-        QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Errato"));
+        QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Errato"));
     }
 
     void signEntry()
@@ -142,17 +145,17 @@ private slots:
         script(8, 5, 8); // 8 + 5 ? 12
         FrmOperativo *f = open();
         QVERIFY(f);
-        QCOMPARE(readLine(f, "fraSegno"), QStringLiteral("8 + 5 ? 12"));
+        QCOMPARE(readLine(f, u"fraSegno"_s), QStringLiteral("8 + 5 ? 12"));
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierinoRidotto"));
         QVERIFY(!reachable(signKey(f, 3)));
         QVERIFY(!reachable(signKey(f, 4)) && !reachable(signKey(f, 5)));
-        STEP(type(f, "<"));
+        STEP(type(f, u"<"_s));
         QVERIFY(reachable(signKey(f, 3)));
-        STEP(type(f, ">"));
-        QCOMPARE(caption(f, "lblSegno2"), QStringLiteral(">"));
+        STEP(type(f, u">"_s));
+        QCOMPARE(caption(f, u"lblSegno2"_s), QStringLiteral(">"));
         QCOMPARE(t->stato().rispostaAlunno, QStringLiteral(">"));
         STEP(verify(f));
-        QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+        QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Esatto"));
         for (int i = 0; i <= 3; ++i)
             QVERIFY(!reachable(signKey(f, i)));
         QVERIFY(reachable(signKey(f, 4)) && reachable(signKey(f, 5)));
@@ -167,8 +170,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("answerMarker"); // marker under the answer box
         const auto row = [](const char *name, int caso, const char *line, int marker) {
-            QTest::newRow(name) << caso << QString(caso <= 6 ? "fraNumero" : "fraSegno")
-                                << QString(line) << marker;
+            QTest::newRow(name) << caso << QString(caso <= 6 ? u"fraNumero"_s : u"fraSegno"_s)
+                                << QString::fromUtf8(line) << marker;
         };
         // 7 + 12 = 19
         row("1 result", 1, "7 + 12 = ?", 2);
@@ -194,23 +197,23 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         QCOMPARE(frontPanel(f)->objectName(),
-                 QString(caso <= 6 ? "fraTastierino" : "fraTastierinoRidotto"));
+                 QString(caso <= 6 ? u"fraTastierino"_s : u"fraTastierinoRidotto"_s));
         // The frame of the exercise is the one in front.
         QWidget *client = f->client();
-        QWidget *hit = client->childAt(controlOf(f, "fraNumero")->geometry().center());
+        QWidget *hit = client->childAt(controlOf(f, u"fraNumero"_s)->geometry().center());
         while (hit && hit->parentWidget() != client)
             hit = hit->parentWidget();
         QCOMPARE(hit->objectName(), frame);
         QCOMPARE(readLine(f, frame), line);
 
         const bool sign = caso >= 7;
-        QWidget *box = controlOf(f, sign ? "lblSegno2" : "lblRisultato1");
+        QWidget *box = controlOf(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s);
         const QString marker
             = sign ? QStringLiteral("lblRif2(%1)") : QStringLiteral("lblRifer(%1)");
         QCOMPARE(box->x(), controlOf(f, marker.arg(answerMarker))->x());
-        QCOMPARE(controlOf(f, sign ? "lblCorrezioneS" : "lblCorrezione")->x(), box->x());
+        QCOMPARE(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s)->x(), box->x());
         const int offset = sign ? 0 : qRound(700 / f->twipsPerPixel());
-        QCOMPARE(controlOf(f, sign ? "lblLineeS" : "lblLinee")->x(), box->x() + offset);
+        QCOMPARE(controlOf(f, sign ? u"lblLineeS"_s : u"lblLinee"_s)->x(), box->x() + offset);
     }
 
     // A resize re-lays the screen and keeps the exercise, its answer and its panel.
@@ -222,7 +225,8 @@ private slots:
         QTest::addColumn<QString>("panel");
         const auto row = [](const char *name, int caso, const char *state, const char *keys,
                             const char *panel) {
-            QTest::newRow(name) << caso << QString(state) << QString(keys) << QString(panel);
+            QTest::newRow(name) << caso << QString::fromUtf8(state) << QString::fromUtf8(keys)
+                                << QString::fromUtf8(panel);
         };
         // 7 + 12 = 19
         row("typing a number", 3, "typing", "12", "fraTastierino");
@@ -239,11 +243,11 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, panel);
         const bool sign = caso >= 7;
-        const QString frame = sign ? "fraSegno" : "fraNumero";
+        const QString frame = sign ? u"fraSegno"_s : u"fraNumero"_s;
         script(7, 12, caso);
         FrmOperativo *f = open();
         QVERIFY(f);
-        if (state == "end") {
+        if (state == u"end"_s) {
             for (int i = 1; i < 20; ++i) {
                 STEP(type(f, keys));
                 STEP(verify(f));
@@ -252,17 +256,17 @@ private slots:
             }
             STEP(type(f, keys));
             STEP(verify(f));
-        } else if (state == "typing") {
+        } else if (state == u"typing"_s) {
             STEP(type(f, keys));
         } else {
             STEP(type(f, keys));
             STEP(verify(f));
-            if (state == "shown")
-                STEP(PRESS(button(f, "Option3(1)")));
+            if (state == u"shown"_s)
+                STEP(PRESS(button(f, u"Option3(1)"_s)));
         }
         const Stato before = t->stato();
         const QString lineBefore = readLine(f, frame);
-        const QString answerBefore = caption(f, sign ? "lblSegno2" : "lblRisultato1");
+        const QString answerBefore = caption(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s);
         const int draws = t->random.draws;
         QCOMPARE(frontPanel(f)->objectName(), panel);
 
@@ -277,23 +281,23 @@ private slots:
             QCOMPARE(t->stato().rispostaAlunno, before.rispostaAlunno);
             QCOMPARE(t->stato().oraInizioEsercizio, before.oraInizioEsercizio);
             QCOMPARE(readLine(f, frame), lineBefore);
-            QCOMPARE(caption(f, sign ? "lblSegno2" : "lblRisultato1"), answerBefore);
+            QCOMPARE(caption(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s), answerBefore);
             QCOMPARE(frontPanel(f)->objectName(), panel);
             QVERIFY(frontPanel(f)->isEnabled());
             // The answer box and its companions follow the scaled markers.
-            QWidget *box = controlOf(f, sign ? "lblSegno2" : "lblRisultato1");
-            QWidget *crossBox = controlOf(f, sign ? "lblLineeS" : "lblLinee");
-            QCOMPARE(controlOf(f, sign ? "lblCorrezioneS" : "lblCorrezione")->x(), box->x());
-            auto *cross = controlOf<LineWidget>(f, sign ? "Line1" : "Line3");
+            QWidget *box = controlOf(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s);
+            QWidget *crossBox = controlOf(f, sign ? u"lblLineeS"_s : u"lblLinee"_s);
+            QCOMPARE(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s)->x(), box->x());
+            auto *cross = controlOf<LineWidget>(f, sign ? u"Line1"_s : u"Line3"_s);
             QCOMPARE(cross->from(), QPointF(crossBox->geometry().topLeft()));
-            QCOMPARE(cross->isVisible(), state == "wrong" || state == "shown");
+            QCOMPARE(cross->isVisible(), state == u"wrong"_s || state == u"shown"_s);
             // Panels stay at the reference spot.
-            QCOMPARE(controlOf(f, panel)->pos(), controlOf(f, "lblRiferimento")->pos());
+            QCOMPARE(controlOf(f, panel)->pos(), controlOf(f, u"lblRiferimento"_s)->pos());
         }
         // The practice goes on from where it was.
-        if (state == "typing") {
+        if (state == u"typing"_s) {
             STEP(verify(f));
-            QCOMPARE(caption(f, "LblEsito"), QStringLiteral("Esatto"));
+            QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Esatto"));
         }
         f->showMaximized();
         QCoreApplication::processEvents();
@@ -312,25 +316,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
         for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("?"));
+        QCOMPARE(caption(f, u"lblRisultato1"_s), QStringLiteral("?"));
         QVERIFY(t->stato().rispostaAlunno.isEmpty());
 
-        STEP(type(f, "11"));
+        STEP(type(f, u"11"_s));
         digitKey(f, 11)->setFocus();
         QTest::keyClick(digitKey(f, 11), Qt::Key_Return);
         QTest::keyClick(digitKey(f, 11), Qt::Key_Space);
-        QCOMPARE(caption(f, "LblEsito"), QString()); // not judged
+        QCOMPARE(caption(f, u"LblEsito"_s), QString()); // not judged
 
         for (int n = 0; n < 3; ++n) {
             STEP(verify(f));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button(f, "Option3(0)")));
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(button(f, u"Option3(0)"_s)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // not a "No"
             QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
-            STEP(PRESS(button(f, "Option3(0)")));
+            STEP(PRESS(button(f, u"Option3(0)"_s)));
             if (n < 2)
-                STEP(type(f, "11"));
+                STEP(type(f, u"11"_s));
         }
-        PushOptionButton *ok = button(f, "optOK");
+        PushOptionButton *ok = button(f, u"optOK"_s);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
         keepPicture(f->grab().toImage(), "intervention");
         const QString logBefore = t->stato().registro[1];
@@ -340,7 +345,7 @@ private slots:
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraIntervento"));
         QTest::keyClick(ok, Qt::Key_Enter);
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierino"));
-        QCOMPARE(caption(f, "lblCorrezione"), QStringLiteral("12"));
+        QCOMPARE(caption(f, u"lblCorrezione"_s), QStringLiteral("12"));
         QVERIFY(t->stato().registro[1].contains(QStringLiteral(" 12°  ")));
         QVERIFY(reachable(digitKey(f, 12)) && reachable(digitKey(f, 13)));
         QVERIFY(!reachable(digitKey(f, 0)) && !reachable(digitKey(f, 11)));
@@ -360,9 +365,9 @@ private slots:
         QTest::mouseClick(digitKey(f, 1), Qt::LeftButton);
         QCOMPARE(digitKey(f, 1)->backgroundColor().rgb(), kOrange);
         STEP(verify(f));
-        QCOMPARE(button(f, "Option3(0)")->backgroundColor().rgb(), kOrange);
-        QCOMPARE(button(f, "Option3(1)")->backgroundColor().rgb(), kLightOrange);
-        STEP(PRESS(button(f, "Option3(0)")));
+        QCOMPARE(button(f, u"Option3(0)"_s)->backgroundColor().rgb(), kOrange);
+        QCOMPARE(button(f, u"Option3(1)"_s)->backgroundColor().rgb(), kLightOrange);
+        STEP(PRESS(button(f, u"Option3(0)"_s)));
         QCOMPARE(digitKey(f, 0)->backgroundColor().rgb(), kOrange);
     }
 
@@ -374,10 +379,10 @@ private slots:
         FrmOperativo *f = open();
         QVERIFY(f);
         t->clock.now = 4.0f;
-        STEP(type(f, "12"));
+        STEP(type(f, u"12"_s));
         STEP(verify(f));
-        QCOMPARE(caption(f, "LblTempoParziale"), QStringLiteral(" 5"));
-        QCOMPARE(caption(f, "LblTempoTotale"), QStringLiteral(" 5"));
+        QCOMPARE(caption(f, u"LblTempoParziale"_s), QStringLiteral(" 5"));
+        QCOMPARE(caption(f, u"LblTempoTotale"_s), QStringLiteral(" 5"));
         QVERIFY(t->stato().registro[1].endsWith(QStringLiteral("(s. 5)")));
     }
 
@@ -386,7 +391,7 @@ private slots:
         t->stato().tipoOperazioni = 0;
         FrmOperativo *f = open();
         QVERIFY(f);
-        QCOMPARE(caption(f, "lblRisultato1"), QStringLiteral("?"));
+        QCOMPARE(caption(f, u"lblRisultato1"_s), QStringLiteral("?"));
         QCOMPARE(t->stato().numOperazioni, int16_t(1));
         QCOMPARE(t->random.draws, 0);
     }
@@ -399,46 +404,46 @@ private slots:
         QVERIFY(f);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        STEP(type(f, "1"));
+        STEP(type(f, u"1"_s));
         QImage number = f->grab().toImage();
         keepPicture(number, "number");
-        QCOMPARE(number.pixel(label(f, "lblRisultato1")->mapTo(f, QPoint(3, 3))), 0xFFFFFFC0);
-        QCOMPARE(number.pixel(label(f, "Label1(1)")->mapTo(f, QPoint(2, 2))), 0xFFFFE0C0);
+        QCOMPARE(number.pixel(label(f, u"lblRisultato1"_s)->mapTo(f, QPoint(3, 3))), 0xFFFFFFC0);
+        QCOMPARE(number.pixel(label(f, u"Label1(1)"_s)->mapTo(f, QPoint(2, 2))), 0xFFFFE0C0);
 
-        STEP(type(f, "C3"));
+        STEP(type(f, u"C3"_s));
         STEP(verify(f));
         QImage wrong = f->grab().toImage();
         keepPicture(wrong, "wrong");
         // The cross is drawn over the answer box: its middle is red.
-        QCOMPARE(wrong.pixel(centreOnWindow(label(f, "lblLinee"))), 0xFFFF0000);
-        PushOptionButton *no = button(f, "Option3(0)");
+        QCOMPARE(wrong.pixel(centreOnWindow(label(f, u"lblLinee"_s))), 0xFFFF0000);
+        PushOptionButton *no = button(f, u"Option3(0)"_s);
         QCOMPARE(wrong.pixel(no->mapTo(f, QPoint(20, no->height() / 2))), kOrange);
 
         script(8, 5, 11);
-        STEP(PRESS(button(f, "Option3(1)")));
+        STEP(PRESS(button(f, u"Option3(1)"_s)));
         QImage shown = f->grab().toImage();
         keepPicture(shown, "shown");
-        QCOMPARE(caption(f, "lblCorrezione"), QStringLiteral("12"));
-        QCOMPARE(shown.pixel(centreOnWindow(label(f, "lblLinee"))), 0xFFFF0000);
+        QCOMPARE(caption(f, u"lblCorrezione"_s), QStringLiteral("12"));
+        QCOMPARE(shown.pixel(centreOnWindow(label(f, u"lblLinee"_s))), 0xFFFF0000);
         STEP(avanti(f));
         QImage sign = f->grab().toImage();
         keepPicture(sign, "sign");
-        QCOMPARE(readLine(f, "fraSegno"), QStringLiteral("14 ? 8 + 5"));
-        QVERIFY(controlOf(f, "Line1")->isHidden());
+        QCOMPARE(readLine(f, u"fraSegno"_s), QStringLiteral("14 ? 8 + 5"));
+        QVERIFY(controlOf(f, u"Line1"_s)->isHidden());
 
         for (int i = 2; i < 20; ++i) {
             script(8, 5, 11);
-            STEP(type(f, ">"));
+            STEP(type(f, u">"_s));
             STEP(verify(f));
             STEP(avanti(f));
         }
-        STEP(type(f, ">"));
+        STEP(type(f, u">"_s));
         STEP(verify(f));
-        pressOn(label(f, "LblEsito")); // the statistics with the end panel
+        pressOn(label(f, u"LblEsito"_s)); // the statistics with the end panel
         QImage end = f->grab().toImage();
         keepPicture(end, "end");
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAvviso"));
-        QVERIFY(controlOf(f, "fraElaborazione")->isVisible());
+        QVERIFY(controlOf(f, u"fraElaborazione"_s)->isVisible());
     }
 };
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kCardColour(0xC0, 0xFF, 0xFF);
@@ -133,11 +135,12 @@ private slots:
             if (!line.text.isEmpty())
                 texts << line.text;
         }
-        QCOMPARE(texts,
-                 (QStringList{"ATTESTATO DI MERITO", "rilasciato a", "Mario", "per aver eseguito",
-                              "CALCOLO DEL RISULTATO", "NUMERO MASSIMO da  1 a 30",
-                              "con la valutazione di", "DISTINTO",
-                              "con 17 risposte esatte su 20 richieste", "Data  11/12/26"}));
+        QCOMPARE(
+            texts,
+            (QStringList{u"ATTESTATO DI MERITO"_s, u"rilasciato a"_s, u"Mario"_s,
+                         u"per aver eseguito"_s, u"CALCOLO DEL RISULTATO"_s,
+                         u"NUMERO MASSIMO da  1 a 30"_s, u"con la valutazione di"_s, u"DISTINTO"_s,
+                         u"con 17 risposte esatte su 20 richieste"_s, u"Data  11/12/26"_s}));
         stato().numOperazioni = 0;
         stato().esatteValutazione = 0;
         QCOMPARE(cardLines(stato(), QString()).at(21).text,

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kTooFew = QStringLiteral("Esegui almeno 10 operazioni. ");
@@ -163,15 +165,16 @@ private slots:
         QTest::addColumn<QStringList>("fonts");
         QTest::addColumn<QString>("chosen"); // empty: the message and nothing printed
         QTest::newRow("Courier New listed first")
-            << QStringList{"Arial", "Courier New", "Courier"} << "Courier New";
+            << QStringList{u"Arial"_s, u"Courier New"_s, u"Courier"_s} << u"Courier New"_s;
         QTest::newRow("Courier listed first")
-            << QStringList{"Courier", "Courier New", "Arial"} << "Courier";
+            << QStringList{u"Courier"_s, u"Courier New"_s, u"Arial"_s} << u"Courier"_s;
         QTest::newRow("longer names do not count")
-            << QStringList{"Courier 10 Pitch", "Courier New Baltic", "Courier"} << "Courier";
+            << QStringList{u"Courier 10 Pitch"_s, u"Courier New Baltic"_s, u"Courier"_s}
+            << u"Courier"_s;
         QTest::newRow("letter case counts")
-            << QStringList{"courier", "COURIER NEW", "Arial"} << QString();
+            << QStringList{u"courier"_s, u"COURIER NEW"_s, u"Arial"_s} << QString();
         QTest::newRow("no fixed-pitch font")
-            << QStringList{"Arial", "Times New Roman"} << QString();
+            << QStringList{u"Arial"_s, u"Times New Roman"_s} << QString();
         QTest::newRow("empty list") << QStringList{} << QString();
     }
     void fontCheck()
@@ -199,14 +202,14 @@ private slots:
         QTest::addColumn<QStringList>("heading");
         QTest::newRow("with name") << "Mario"
                                    << "line Nome"
-                                   << QStringList{"x 1000", "y 1000", "size 16",
-                                                  "!line Nome Mario    Data di stampa 11/12/26"};
-        QTest::newRow("placeholder")
-            << ""
-            << "text Nomeutente"
-            << QStringList{"x 1000", "y 1000", "size 16", "!text Nomeutente '..................."};
-        QTest::newRow("size") << "Mario"
-                              << "size 16" << QStringList{"x 1000", "y 1000", "!size 16"};
+                                   << QStringList{u"x 1000"_s, u"y 1000"_s, u"size 16"_s,
+                                                  u"!line Nome Mario    Data di stampa 11/12/26"_s};
+        QTest::newRow("placeholder") << ""
+                                     << "text Nomeutente"
+                                     << QStringList{u"x 1000"_s, u"y 1000"_s, u"size 16"_s,
+                                                    u"!text Nomeutente '..................."_s};
+        QTest::newRow("size") << "Mario" << u"size 16"_s
+                              << QStringList{u"x 1000"_s, u"y 1000"_s, u"!size 16"_s};
     }
     void failingHeadingIsLeftOut()
     {
@@ -231,7 +234,7 @@ private slots:
     {
         QTest::addColumn<QString>("failOn");
         QTest::newRow("block heading") << "line Esercizio n.1";
-        QTest::newRow("log line") << QString("line " + logLine(7));
+        QTest::newRow("log line") << QString(u"line "_s + logLine(7));
         QTest::newRow("time line") << "line Eser. n.2";
         QTest::newRow("end of document") << "end";
     }

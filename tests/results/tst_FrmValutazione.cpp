@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestFrmValutazione : public QObject
 {
     Q_OBJECT
@@ -36,9 +38,11 @@ private slots:
         QCOMPARE(f->windowModality(), Qt::ApplicationModal);
         QCOMPARE(f->windowTitle(), QStringLiteral("SCALA  DI  VALUTAZIONE"));
         QVERIFY(!f->isMaximized());
-        const QStringList rows{"10/10 ottimo", " 9/10 ottimo",      " 8/10 distinto",
-                               " 7/10 buono",  " 6/10 sufficiente", " 5/10 sufficiente (!)"};
-        const QStringList names{"Label1", "Label7", "Label6", "Label5", "Label3", "Label2"};
+        const QStringList rows{u"10/10 ottimo"_s,      u" 9/10 ottimo"_s,
+                               u" 8/10 distinto"_s,    u" 7/10 buono"_s,
+                               u" 6/10 sufficiente"_s, u" 5/10 sufficiente (!)"_s};
+        const QStringList names{u"Label1"_s, u"Label7"_s, u"Label6"_s,
+                                u"Label5"_s, u"Label3"_s, u"Label2"_s};
         int previousTop = -1;
         for (int i = 0; i < names.size(); ++i) {
             const auto *label = controlOf<QLabel>(f, names[i]);

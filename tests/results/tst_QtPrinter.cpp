@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPointsPerTwip = 1.0 / 20.0;

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QColor backOf(QWidget *w)
@@ -30,13 +32,13 @@ class TestStart : public QObject
 
     void writeSettings(const QByteArray &content)
     {
-        QFile f(t->dir.filePath("operazioni.dat"));
+        QFile f(t->dir.filePath(u"operazioni.dat"_s));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
     QByteArray settingsOnDisk()
     {
-        QFile f(t->dir.filePath("operazioni.dat"));
+        QFile f(t->dir.filePath(u"operazioni.dat"_s));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     frmInizio *open()
@@ -68,6 +70,8 @@ private slots:
     void choicesFollowTheOrder();
     void laterLevelChoiceReplacesEarlier();
     void cambiaGliObiettiviTwice();
+    void cambiaNeedsTheReleaseOnTheLabel();
+    void requestsFromOtherScreens();
     void esciWorksWhileFramesAreDisabled();
     void closeBoxSavesAndEnds();
     void curtainsOpenAndEnableStampaSchede();
@@ -177,38 +181,38 @@ void TestStart::readsSettingsFile()
     QFETCH(QString, title);
     QFETCH(QString, frameCaption);
     if (content == "<dir>")
-        QVERIFY(QDir(t->dir.path()).mkdir("operazioni.dat"));
+        QVERIFY(QDir(t->dir.path()).mkdir(u"operazioni.dat"_s));
     else if (content != "<none>")
         writeSettings(content);
     auto *f = open();
     QCOMPARE(int(t->stato().tipoOperazioni), tipo);
     QCOMPARE(int(f->gruppoObiettivi()), gruppo);
-    QCOMPARE(label(f, "lblNomeOperazione")->text(), title);
-    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->title(), frameCaption);
-    QCOMPARE(f->windowTitle(), QString("operazioni"));
-    QCOMPARE(t->stato().nomeOperazione, QString("operazioni"));
+    QCOMPARE(label(f, u"lblNomeOperazione"_s)->text(), title);
+    QCOMPARE(controlOf<QGroupBox>(f, u"Frame1"_s)->title(), frameCaption);
+    QCOMPARE(f->windowTitle(), u"operazioni"_s);
+    QCOMPARE(t->stato().nomeOperazione, u"operazioni"_s);
 }
 
 void TestStart::firstRunAvantiCreatesFile()
 {
     auto *f = open();
-    QVERIFY(!QFile::exists(t->dir.filePath("operazioni.dat")));
+    QVERIFY(!QFile::exists(t->dir.filePath(u"operazioni.dat"_s)));
     // Group 1 is in front: objectives 1 to 3 can be pressed, 4 to 6 cannot.
-    QVERIFY(reachable(button(f, "Option1(0)")));
-    QVERIFY(!reachable(button(f, "Option1(3)")));
-    PRESS(button(f, "Option1(0)"));
-    PRESS(button(f, "Option2(0)"));
-    PRESS(button(f, "Option3(0)"));
+    QVERIFY(reachable(button(f, u"Option1(0)"_s)));
+    QVERIFY(!reachable(button(f, u"Option1(3)"_s)));
+    PRESS(button(f, u"Option1(0)"_s));
+    PRESS(button(f, u"Option2(0)"_s));
+    PRESS(button(f, u"Option3(0)"_s));
     QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
 }
 
 void TestStart::unwritableFolderIsSilent()
 {
-    t->files = FolderFiles(t->dir.filePath("no/such/folder"));
+    t->files = FolderFiles(t->dir.filePath(u"no/such/folder"_s));
     auto *f = open();
-    PRESS(button(f, "Option1(0)"));
-    PRESS(button(f, "Option2(0)"));
-    PRESS(button(f, "Option3(0)"));
+    PRESS(button(f, u"Option1(0)"_s));
+    PRESS(button(f, u"Option2(0)"_s));
+    PRESS(button(f, u"Option3(0)"_s));
     QVERIFY(t->messages.shown.isEmpty());
     QCOMPARE(t->program->loaded<frmInizio>(), f);
 }
@@ -221,25 +225,25 @@ void TestStart::choicesFollowTheOrder_data()
     QTest::addColumn<QString>("levelLine");
     QTest::addColumn<int>("casoMin");
     QTest::addColumn<int>("casoMax");
-    const QString nine(9, ' ');
+    const QString nine(9, QLatin1Char(' '));
     QTest::newRow("objective 1, level 1")
         << 0 << 0 << "Obiettivo n.1:     CALCOLO DEL RISULTATO"
-        << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30" << 1 << 1;
+        << u"Livello n.1:"_s + nine + u"NUMERO MASSIMO da  1 a 30"_s << 1 << 1;
     QTest::newRow("objective 2, level 2")
         << 1 << 1 << "Obiettivo n.2:     CALCOLO DEL TERMINE"
-        << "Livello n.2:" + nine + "NUMERO MASSIMO da  30 a 60" << 2 << 3;
+        << u"Livello n.2:"_s + nine + u"NUMERO MASSIMO da  30 a 60"_s << 2 << 3;
     QTest::newRow("objective 3, level 3")
         << 2 << 2 << "Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"
-        << "Livello n.3:" + nine + "NUMERO MASSIMO da  60 a 99" << 1 << 3;
+        << u"Livello n.3:"_s + nine + u"NUMERO MASSIMO da  60 a 99"_s << 1 << 3;
     QTest::newRow("objective 4, level 4")
         << 3 << 3 << "Obiettivo n.4:     CALCOLO DEL NUMERO"
-        << "Livello n.4:" + nine + "NUMERO MASSIMO da  1 a 99" << 1 << 6;
+        << u"Livello n.4:"_s + nine + u"NUMERO MASSIMO da  1 a 99"_s << 1 << 6;
     QTest::newRow("objective 5, level 1")
         << 4 << 0 << "Obiettivo n.5:     CALCOLO DEL SEGNO"
-        << "Livello n.1:" + nine + "NUMERO MASSIMO da  1 a 30" << 7 << 12;
+        << u"Livello n.1:"_s + nine + u"NUMERO MASSIMO da  1 a 30"_s << 7 << 12;
     QTest::newRow("objective 6, level 2")
         << 5 << 1 << "Obiettivo n.6:     CALCOLO CASUALE DEL NUMERO O DEL SEGNO"
-        << "Livello n.2:" + nine + "NUMERO MASSIMO da  30 a 60" << 1 << 12;
+        << u"Livello n.2:"_s + nine + u"NUMERO MASSIMO da  30 a 60"_s << 1 << 12;
 }
 
 void TestStart::choicesFollowTheOrder()
@@ -252,42 +256,43 @@ void TestStart::choicesFollowTheOrder()
     QFETCH(int, casoMax);
     auto *f = open();
     if (objective >= 3)
-        clickOn(label(f, "lblCambiaOb")); // bring objectives 4 to 6 to the front
-    QCOMPARE(label(f, "Label1")->text(), objective >= 3 ? QString("Obiettivo") : "Obiettivo: ");
+        clickOn(label(f, u"lblCambiaOb"_s)); // bring objectives 4 to 6 to the front
+    QCOMPARE(label(f, u"Label1"_s)->text(), objective >= 3 ? u"Obiettivo"_s : u"Obiettivo: "_s);
 
-    auto *obj = button(f, QString("Option1(%1)").arg(objective));
-    auto *lev = button(f, QString("Option2(%1)").arg(level));
-    auto *avanti = button(f, "Option3(0)");
+    auto *obj = button(f, u"Option1(%1)"_s.arg(objective));
+    auto *lev = button(f, u"Option2(%1)"_s.arg(level));
+    auto *avanti = button(f, u"Option3(0)"_s);
     QVERIFY(!reachable(lev));
     QVERIFY(!reachable(avanti));
 
     PRESS(obj);
-    QCOMPARE(label(f, "Label1")->text(), objectiveLine);
+    QCOMPARE(label(f, u"Label1"_s)->text(), objectiveLine);
+    QCOMPARE(t->stato().objectiveHeading, objectiveLine);
     QCOMPARE(obj->textColor(), QColor(0xFF0000));
-    QCOMPARE(backOf(label(f, QString("Label9(%1)").arg(objective))), QColor(0xFF0000));
+    QCOMPARE(backOf(label(f, u"Label9(%1)"_s.arg(objective))), QColor(0xFF0000));
     QCOMPARE(int(t->stato().casoMin), casoMin);
     QCOMPARE(int(t->stato().casoMax), casoMax);
     QVERIFY(!reachable(avanti));
 
     PRESS(lev);
-    QCOMPARE(label(f, "Label3")->text(), levelLine);
+    QCOMPARE(label(f, u"Label3"_s)->text(), levelLine);
+    QCOMPARE(t->stato().levelHeading, levelLine);
     QCOMPARE(lev->textColor(), QColor(0xFF0000));
-    QCOMPARE(backOf(label(f, QString("Label10(%1)").arg(level))), QColor(0xFF0000));
+    QCOMPARE(backOf(label(f, u"Label10(%1)"_s.arg(level))), QColor(0xFF0000));
     QVERIFY(reachable(avanti));
 }
 
 void TestStart::laterLevelChoiceReplacesEarlier()
 {
     auto *f = open();
-    PRESS(button(f, "Option1(1)"));
-    PRESS(button(f, "Option2(3)"));
-    PRESS(button(f, "Option2(1)"));
+    PRESS(button(f, u"Option1(1)"_s));
+    PRESS(button(f, u"Option2(3)"_s));
+    PRESS(button(f, u"Option2(1)"_s));
     for (int i = 0; i < 4; ++i) {
         const bool chosen = i == 1;
-        QCOMPARE(button(f, QString("Option2(%1)").arg(i))->textColor(),
+        QCOMPARE(button(f, u"Option2(%1)"_s.arg(i))->textColor(),
                  QColor(chosen ? 0xFF0000 : 0x0000C0));
-        QCOMPARE(backOf(label(f, QString("Label10(%1)").arg(i))),
-                 QColor(chosen ? 0xFF0000 : 0xFFFFC0));
+        QCOMPARE(backOf(label(f, u"Label10(%1)"_s.arg(i))), QColor(chosen ? 0xFF0000 : 0xFFFFC0));
     }
     QCOMPARE(int(t->stato().numMax), 60);
 }
@@ -295,29 +300,62 @@ void TestStart::laterLevelChoiceReplacesEarlier()
 void TestStart::cambiaGliObiettiviTwice()
 {
     auto *f = open();
-    PRESS(button(f, "Option1(2)"));
-    PRESS(button(f, "Option2(2)"));
-    clickOn(label(f, "lblCambiaOb"));
+    PRESS(button(f, u"Option1(2)"_s));
+    PRESS(button(f, u"Option2(2)"_s));
+    clickOn(label(f, u"lblCambiaOb"_s));
     QCOMPARE(f->gruppoObiettivi(), 2);
     QCOMPARE(settingsOnDisk(), QByteArray(" 6  2 \r\n"));
-    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.2"));
-    QVERIFY(reachable(button(f, "Option1(5)")));
-    QVERIFY(!reachable(button(f, "Option1(2)")));
+    QCOMPARE(label(f, u"lblNomeOperazione"_s)->text(), u"operazioni.2"_s);
+    QVERIFY(reachable(button(f, u"Option1(5)"_s)));
+    QVERIFY(!reachable(button(f, u"Option1(2)"_s)));
 
-    clickOn(label(f, "lblCambiaOb"));
+    clickOn(label(f, u"lblCambiaOb"_s));
     QCOMPARE(f->gruppoObiettivi(), 1);
     QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
-    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.1"));
-    QCOMPARE(controlOf<QGroupBox>(f, "Frame1")->title(), QString("OBIETTIVI 1"));
-    QCOMPARE(label(f, "Label1")->text(), QString("Obiettivo"));
-    QCOMPARE(label(f, "Label3")->text(), QString("Livello"));
-    QCOMPARE(button(f, "Option1(2)")->textColor(), QColor(0x0000C0));
-    QCOMPARE(button(f, "Option2(2)")->textColor(), QColor(0x0000C0));
+    QCOMPARE(label(f, u"lblNomeOperazione"_s)->text(), u"operazioni.1"_s);
+    QCOMPARE(controlOf<QGroupBox>(f, u"Frame1"_s)->title(), u"OBIETTIVI 1"_s);
+    QCOMPARE(label(f, u"Label1"_s)->text(), u"Obiettivo"_s);
+    QCOMPARE(label(f, u"Label3"_s)->text(), u"Livello"_s);
+    QCOMPARE(t->stato().objectiveHeading, u"Obiettivo"_s);
+    QCOMPARE(t->stato().levelHeading, u"Livello"_s);
+    QCOMPARE(button(f, u"Option1(2)"_s)->textColor(), QColor(0x0000C0));
+    QCOMPARE(button(f, u"Option2(2)"_s)->textColor(), QColor(0x0000C0));
     // Both choices must be made again, although the old values are still stored.
-    QVERIFY(!reachable(button(f, "Option2(2)")));
-    QVERIFY(!reachable(button(f, "Option3(0)")));
-    QCOMPARE(t->stato().testoObiettivo, QString("CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"));
+    QVERIFY(!reachable(button(f, u"Option2(2)"_s)));
+    QVERIFY(!reachable(button(f, u"Option3(0)"_s)));
+    QCOMPARE(t->stato().testoObiettivo, u"CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s);
     QCOMPARE(int(t->stato().numMin), 60);
+}
+
+void TestStart::cambiaNeedsTheReleaseOnTheLabel()
+{
+    auto *f = open();
+    auto *cambia = label(f, u"lblCambiaOb"_s);
+    QTest::mousePress(cambia, Qt::LeftButton, Qt::NoModifier, cambia->rect().center());
+    QTest::mouseRelease(cambia, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QCOMPARE(settingsOnDisk(), QByteArray("<missing>"));
+}
+
+void TestStart::requestsFromOtherScreens()
+{
+    auto *f = open();
+    emit t->program->operationTitleChanged(QStringLiteral("ADDIZIONI"));
+    QCOMPARE(label(f, u"lblNomeOperazione"_s)->text(), u"ADDIZIONI"_s);
+
+    PRESS(button(f, u"Option1(1)"_s));
+    PRESS(button(f, u"Option2(2)"_s));
+    emit t->program->choicesResetRequested();
+    QCOMPARE(label(f, u"Label1"_s)->text(), u"Obiettivo"_s);
+    QCOMPARE(label(f, u"Label3"_s)->text(), u"Livello"_s);
+    QCOMPARE(t->stato().objectiveHeading, u"Obiettivo"_s);
+    QCOMPARE(button(f, u"Option1(1)"_s)->textColor(), QColor(0x0000C0));
+    QCOMPARE(backOf(label(f, u"Label10(2)"_s)), QColor(0xFFFFC0));
+    QVERIFY(!reachable(button(f, u"Option2(2)"_s)));
+    QVERIFY(!reachable(button(f, u"Option3(0)"_s)));
+    // Unlike "Cambia gli obiettivi", the group of objectives in front stays.
+    QCOMPARE(f->gruppoObiettivi(), 1);
+    QVERIFY(reachable(button(f, u"Option1(1)"_s)));
 }
 
 void TestStart::esciWorksWhileFramesAreDisabled()
@@ -325,7 +363,7 @@ void TestStart::esciWorksWhileFramesAreDisabled()
     writeSettings("3 2");
     auto *f = open();
     QSignalSpy finished(t->program.get(), &Program::finished);
-    PRESS(button(f, "Option3(1)"));
+    PRESS(button(f, u"Option3(1)"_s));
     QCOMPARE(finished.count(), 1);
     QVERIFY(t->program->loadedForms().empty());
     QVERIFY(!f->isVisible());
@@ -345,7 +383,7 @@ void TestStart::closeBoxSavesAndEnds()
 void TestStart::curtainsOpenAndEnableStampaSchede()
 {
     auto *f = t->program->showForm<frmInizio>();
-    auto *stampaSchede = f->findChild<QAction *>("mnuSchede");
+    auto *stampaSchede = f->findChild<QAction *>(u"mnuSchede"_s);
     QVERIFY(stampaSchede);
     QVERIFY(!stampaSchede->isEnabled());
     QVERIFY(f->TimerTendine().isActive());
@@ -360,8 +398,8 @@ void TestStart::curtainsOpenAndEnableStampaSchede()
     QVERIFY(f->curtainRightTwips() > 74 - 75);
     QVERIFY(stampaSchede->isEnabled());
     // Docked to their edges over the full height.
-    auto *right = controlOf<QWidget>(f, "Picture1");
-    auto *left = controlOf<QWidget>(f, "Picture2");
+    auto *right = controlOf<QWidget>(f, u"Picture1"_s);
+    auto *left = controlOf<QWidget>(f, u"Picture2"_s);
     QCOMPARE(right->geometry().right(), f->client()->width() - 1);
     QCOMPARE(left->x(), 0);
     QCOMPARE(right->height(), f->client()->height());
@@ -376,8 +414,8 @@ void TestStart::resizeClosesCurtainsAndRestartsThem()
     QVERIFY(!f->TimerTendine().isActive());
     resizeClient(f, QSize(700, 500));
     QVERIFY(f->TimerTendine().isActive());
-    QCOMPARE(controlOf<QWidget>(f, "Picture1")->width(), 350);
-    QCOMPARE(controlOf<QWidget>(f, "Picture2")->width(), 350);
+    QCOMPARE(controlOf<QWidget>(f, u"Picture1"_s)->width(), 350);
+    QCOMPARE(controlOf<QWidget>(f, u"Picture2"_s)->width(), 350);
 }
 
 // Run also on a screen of 110 dots per inch (a separate ctest entry), where a pixel is not a
@@ -396,14 +434,14 @@ void TestStart::curtainsOpenAtAnyResolution()
         }
     }
     resizeClient(f, QSize(2 * px, 400));
-    QCOMPARE(controlOf<QWidget>(f, "Picture1")->width(), px);
+    QCOMPARE(controlOf<QWidget>(f, u"Picture1"_s)->width(), px);
     QVERIFY(f->TimerTendine().isActive());
     for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
         f->TimerTendine_Timer();
     QVERIFY2(!f->TimerTendine().isActive(),
              qPrintable(QStringLiteral("still open at %1 twips").arg(f->curtainRightTwips())));
     QVERIFY(f->curtainRightTwips() <= 74);
-    QVERIFY(f->findChild<QAction *>("mnuSchede")->isEnabled());
+    QVERIFY(f->findChild<QAction *>(u"mnuSchede"_s)->isEnabled());
 }
 
 void TestStart::cambiaFromTheLargestGroupGoesToGroup1()
@@ -411,9 +449,9 @@ void TestStart::cambiaFromTheLargestGroupGoesToGroup1()
     writeSettings("6 32767");
     auto *f = open();
     QCOMPARE(f->gruppoObiettivi(), 32767);
-    clickOn(label(f, "lblCambiaOb"));
+    clickOn(label(f, u"lblCambiaOb"_s));
     QCOMPARE(f->gruppoObiettivi(), 1);
-    QCOMPARE(label(f, "lblNomeOperazione")->text(), QString("operazioni.1"));
+    QCOMPARE(label(f, u"lblNomeOperazione"_s)->text(), u"operazioni.1"_s);
     QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
 }
 
@@ -422,8 +460,8 @@ void TestStart::buttonsAreOrangeOnlyWithTheFocus()
     auto *f = open();
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f));
-    auto *first = button(f, "Option1(0)");
-    auto *level = button(f, "Option2(1)");
+    auto *first = button(f, u"Option1(0)"_s);
+    auto *level = button(f, u"Option2(1)"_s);
     QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
     QTest::mouseClick(level, Qt::LeftButton, Qt::NoModifier, level->rect().center());
     QCOMPARE(level->backgroundColor(), QColor(0xFFC080));
@@ -452,7 +490,7 @@ void TestStart::layoutAtTwiceTheDesignSize()
         {"lblCambiaOb", {480, 3150, 3645, 435}},
     };
     for (const auto &p : probes) {
-        const QRect g = controlOf<QWidget>(f, p.name)->geometry();
+        const QRect g = controlOf<QWidget>(f, QString::fromUtf8(p.name))->geometry();
         const QRectF want(p.twips.x() * 2 / tpp, p.twips.y() * 2 / tpp, p.twips.width() * 2 / tpp,
                           p.twips.height() * 2 / tpp);
         QVERIFY2(qAbs(g.x() - want.x()) <= 1 && qAbs(g.y() - want.y()) <= 1
@@ -461,8 +499,8 @@ void TestStart::layoutAtTwiceTheDesignSize()
                  p.name);
     }
     // Fonts keep their design size.
-    QCOMPARE(label(f, "Label1")->font().pointSizeF(), 18.0);
-    QCOMPARE(button(f, "Option2(0)")->font().pointSizeF(), 14.25);
+    QCOMPARE(label(f, u"Label1"_s)->font().pointSizeF(), 18.0);
+    QCOMPARE(button(f, u"Option2(0)"_s)->font().pointSizeF(), 14.25);
 }
 
 void TestStart::layoutAfterSmallThenLarge()
@@ -474,7 +512,7 @@ void TestStart::layoutAfterSmallThenLarge()
     for (QWidget *w : all)
         before << w->geometry();
     // A control moved by code goes back to its place at the next resize.
-    button(f, "Option3(1)")->move(3, 3);
+    button(f, u"Option3(1)"_s)->move(3, 3);
     resizeClient(f, QSize(120, 90));
     resizeClient(f, QSize(900, 700));
     for (int i = 0; i < all.size(); ++i)
@@ -484,15 +522,16 @@ void TestStart::layoutAfterSmallThenLarge()
 void TestStart::hiddenMenus()
 {
     auto *f = open();
-    const QStringList hidden{"mnuImpostazioni", "mnuIstru", "mnuOperazioni", "mnuVerifica"};
-    const QStringList shown{"mnuSchede", "mnuValutazione", "mnuEsempi", "mnuInfo"};
+    const QStringList hidden{u"mnuImpostazioni"_s, u"mnuIstru"_s, u"mnuOperazioni"_s,
+                             u"mnuVerifica"_s};
+    const QStringList shown{u"mnuSchede"_s, u"mnuValutazione"_s, u"mnuEsempi"_s, u"mnuInfo"_s};
     for (const QString &n : hidden)
         QVERIFY2(!f->findChild<QAction *>(n)->isVisible(), qPrintable(n));
     for (const QString &n : shown)
         QVERIFY2(f->findChild<QAction *>(n)->isVisible(), qPrintable(n));
-    QCOMPARE(f->findChild<QAction *>("mnuInfo")->text(), QString("Abaout"));
-    QCOMPARE(f->findChild<QAction *>("mnuEsempi")->text(), QString("Esemplicazione"));
-    QVERIFY(!f->findChild<QAction *>("mnuImpostazioni")->isEnabled());
+    QCOMPARE(f->findChild<QAction *>(u"mnuInfo"_s)->text(), u"Abaout"_s);
+    QCOMPARE(f->findChild<QAction *>(u"mnuEsempi"_s)->text(), u"Esemplicazione"_s);
+    QVERIFY(!f->findChild<QAction *>(u"mnuImpostazioni"_s)->isEnabled());
 }
 
 QTEST_MAIN(TestStart)

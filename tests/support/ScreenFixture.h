@@ -28,9 +28,11 @@ struct TestProgram
     FolderFiles files{dir.path()};
     std::unique_ptr<Program> program;
 
-    explicit TestProgram(const QString &exe = QStringLiteral("operazioni"))
+    explicit TestProgram(const QString &exe = QStringLiteral("operazioni"),
+                         ScreenFactory factory = makeScreen)
     {
-        program = std::make_unique<Program>(Services{clock, random, printer, messages, files}, exe);
+        program = std::make_unique<Program>(Services{clock, random, printer, messages, files}, exe,
+                                            std::move(factory));
         program->setModalWaits(false);
     }
     Stato &stato() { return program->stato(); }

@@ -1,5 +1,6 @@
 #include "screens/common/ControlTable.h"
 
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/PushOptionButton.h"
 
 #include <QFont>
@@ -10,6 +11,8 @@
 #include <QVariant>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -31,7 +34,53 @@ QRect pixelRect(const QRectF &tw, double tpp)
 
 QString indexedName(const char *name, int i)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(i);
+}
+
+QString objectNameOf(const ControlRow &row)
+{
+    return row.index >= 0 ? indexedName(row.name, row.index) : QString::fromUtf8(row.name);
+}
+
+std::vector<QWidget *> buildControlTable(std::span<const ControlRow> rows, QWidget *client,
+                                         double twipsPerPixel, QObject &owner)
+{
+    const auto fail = [](const QString &name, const char *why) {
+        throw ControlTableError(
+            (QStringLiteral("control table: ") + name + QString::fromUtf8(why)).toStdString());
+    };
+    std::map<QString, QWidget *> built;
+    // The lowest index each bound member got, to find slots no row filled.
+    std::map<int (*)(QObject &, int), std::pair<int, QString>> lowest;
+    std::vector<QWidget *> widgets;
+    widgets.reserve(rows.size());
+    for (const ControlRow &row : rows) {
+        const QString name = objectNameOf(row);
+        if (built.count(name))
+            fail(name, " is given twice");
+        QWidget *parent = client;
+        if (*row.parent) {
+            const auto it = built.find(QString::fromUtf8(row.parent));
+            if (it == built.end())
+                fail(name, " names a parent frame no earlier row builds");
+            parent = it->second;
+        }
+        QWidget *w = createControl(row, parent, twipsPerPixel);
+        built.emplace(name, w);
+        widgets.push_back(w);
+        if (!row.bind.assign)
+            continue;
+        if (!row.bind.assign(owner, w, row.index))
+            fail(name, " does not fit the member it binds (kind of widget, index or screen)");
+        auto [entry, added] = lowest.emplace(row.bind.firstEmpty, std::pair{row.index, name});
+        if (!added)
+            entry->second.first = std::min(entry->second.first, row.index);
+    }
+    for (const auto &[firstEmpty, from] : lowest) {
+        if (firstEmpty(owner, from.first) >= 0)
+            fail(from.second, "'s member has a slot that no row fills");
+    }
+    return widgets;
 }
 
 void setDesignTwips(QWidget *w, const QRectF &rect)
@@ -78,20 +127,6 @@ void setBackColor(QWidget *w, int value)
     w->setAutoFillBackground(true);
 }
 
-void installFontSubstitutions()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    const QStringList mono{"Nimbus Mono PS", "Liberation Mono", "Cousine"};
-    const QStringList sans{"Liberation Sans", "Nimbus Sans", "Arimo"};
-    QFont::insertSubstitutions("Courier", mono);
-    QFont::insertSubstitutions("Courier New", mono);
-    QFont::insertSubstitutions("Arial", sans);
-    QFont::insertSubstitutions("MS Sans Serif", sans);
-}
-
 QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
 {
     // Font, colours and size come before the caption: a caption set first would be measured
@@ -101,8 +136,14 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
     case ControlRow::Label:
         w = new QLabel(parent);
         break;
+    case ControlRow::ClickLabel:
+        w = new ClickableLabel(parent);
+        break;
     case ControlRow::Frame:
         w = new QGroupBox(parent);
+        break;
+    case ControlRow::ClickFrame:
+        w = new ClickableFrame(parent);
         break;
     case ControlRow::Option: {
         auto *button = new PushOptionButton(QString(), parent);
@@ -123,7 +164,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         w = new QWidget(parent);
         break;
     }
-    w->setObjectName(QString::fromUtf8(row.name));
+    w->setObjectName(objectNameOf(row));
     QFont font(QString::fromUtf8(row.font));
     font.setPointSizeF(row.points);
     font.setBold(row.bold);
@@ -140,7 +181,8 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
 
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
-    case ControlRow::Label: {
+    case ControlRow::Label:
+    case ControlRow::ClickLabel: {
         auto *label = static_cast<QLabel *>(w);
         label->setAlignment(row.align);
         label->setWordWrap(true);
@@ -149,6 +191,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         break;
     }
     case ControlRow::Frame:
+    case ControlRow::ClickFrame:
         static_cast<QGroupBox *>(w)->setTitle(caption);
         break;
     case ControlRow::Option:

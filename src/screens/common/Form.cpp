@@ -1,5 +1,6 @@
 #include "screens/common/Form.h"
 
+#include "platform/Fonts.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/Program.h"
 
@@ -7,9 +8,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-Form::Form(Program &program, const QString &name, QSizeF designClientTwips)
-    : program(program)
-    , stato(program.stato())
+Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
+    : program(runningProgram)
+    , stato(runningProgram.stato())
     , client_(new QWidget(this))
     , designTwips_(designClientTwips)
 {
@@ -46,14 +47,10 @@ void Form::showAsDesigned()
 
 void Form::buildControls(std::span<const ControlRow> rows)
 {
-    const double tpp = twipsPerPixel();
-    for (const ControlRow &row : rows) {
-        QWidget *parent = client_;
-        if (*row.parent) {
-            if (QWidget *frame = client_->findChild<QWidget *>(QString::fromUtf8(row.parent)))
-                parent = frame;
-        }
-        createControl(row, parent, tpp);
+    try {
+        buildControlTable(rows, client_, twipsPerPixel(), *this);
+    } catch (const ControlTableError &error) {
+        qFatal("%s: %s", qPrintable(objectName()), error.what());
     }
 }
 

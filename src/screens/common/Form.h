@@ -3,6 +3,7 @@
 #include "core/Twips.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/ScreenId.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,7 @@ class Form : public QMainWindow
 {
     Q_OBJECT
 public:
-    Form(Program &program, const QString &name, QSizeF designClientTwips);
+    Form(Program &runningProgram, const QString &name, QSizeF designClientTwips);
     ~Form() override;
 
     // The unload step; the program object runs it before freeing the form.
@@ -36,21 +37,6 @@ public:
     double toPixels(double tw) const { return tw / twipsPerPixel(); }
     double toTwips(double px) const { return px * twipsPerPixel(); }
 
-    // The control of that object name ("Option1(3)"), or nullptr.
-    template<class W = QWidget>
-    W *control(const QString &name) const
-    {
-        return client_->findChild<W *>(name);
-    }
-
-    // Finds members from..N-1 of the control array `name` ("Option1" gives "Option1(0)"...).
-    template<class W, std::size_t N>
-    void findArray(const char *name, std::array<W *, N> &controls, std::size_t from = 0) const
-    {
-        for (std::size_t i = from; i < N; ++i)
-            controls[i] = control<W>(indexedName(name, int(i)));
-    }
-
 protected:
     Program &program;
 
@@ -64,7 +50,9 @@ protected:
     }
     Stato &stato;
 
-    // Builds controls from table rows onto the client area.
+    // Builds controls from table rows onto the client area and binds each to its member.
+    // A bad table (see ControlTableError) stops the program at once: every test that opens
+    // the screen finds it.
     void buildControls(std::span<const ControlRow> rows);
     // Records the proportions of every control built so far.
     void recordLayout();

@@ -3,13 +3,13 @@
 #include "screens/common/Form.h"
 
 #include <QEventLoop>
-#include <QPointer>
 
 #include <algorithm>
 
-Program::Program(Services services, QString executableBaseName)
+Program::Program(Services services, QString executableBaseName, ScreenFactory factory)
     : services_(services)
     , executableBaseName_(std::move(executableBaseName))
+    , factory_(std::move(factory))
 { }
 
 Program::~Program()
@@ -21,18 +21,31 @@ Program::~Program()
     forms_.clear();
 }
 
-Form *Program::find(const std::type_info &type) const
+Form *Program::loaded(ScreenId id) const
 {
-    const std::type_index key(type);
     for (const auto &entry : forms_)
-        if (entry.first == key)
+        if (entry.first == id)
             return entry.second;
     return nullptr;
 }
 
-void Program::add(const std::type_info &type, Form *form)
+Form *Program::makeForm(ScreenId id)
 {
-    forms_.emplace_back(std::type_index(type), form);
+    std::unique_ptr<Form> made = factory_ ? factory_(id, *this) : nullptr;
+    if (!made)
+        return nullptr;
+    Form *form = made.release();
+    forms_.emplace_back(id, form);
+    return form;
+}
+
+Form *Program::load(ScreenId id)
+{
+    if (Form *f = loaded(id))
+        return f;
+    if (closing_)
+        return nullptr;
+    return makeForm(id);
 }
 
 std::vector<Form *> Program::loadedForms() const
@@ -43,29 +56,37 @@ std::vector<Form *> Program::loadedForms() const
     return result;
 }
 
-void Program::show(Form *form, bool modal)
+Form *Program::show(ScreenId id, bool modal)
 {
+    Form *form = load(id);
     if (!form || closing_)
-        return;
-    const auto isLoaded = [this, form] {
-        return std::any_of(forms_.begin(), forms_.end(),
-                           [form](const auto &e) { return e.second == form; });
-    };
-    if (!isLoaded())
-        return;
+        return form;
     if (modal)
         form->setWindowModality(Qt::ApplicationModal);
     form->showAsDesigned();
     form->raise();
     form->activateWindow();
     if (!modal || !modalWaits_)
-        return;
+        return form;
     QEventLoop loop;
     connect(this, &Program::formUnloaded, &loop, [&loop, form](Form *gone) {
         if (gone == form)
             loop.quit();
     });
     loop.exec();
+    return form;
+}
+
+void Program::hide(ScreenId id)
+{
+    if (Form *form = loaded(id))
+        form->hide();
+}
+
+void Program::unload(ScreenId id)
+{
+    if (Form *form = loaded(id))
+        unload(form);
 }
 
 void Program::unload(Form *form)

@@ -4,13 +4,12 @@
 
 #include "generation/LogLine.h"
 #include "platform/Clock.h"
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativoControls.h"
-#include "screens/results/FrmStampaEsercizio.h"
-#include "screens/start/frmInizio.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -30,13 +29,18 @@ constexpr int kCrossWidth = 3;
 
 } // namespace
 
-FrmOperativo::FrmOperativo(Program &program)
-    : Form(program, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
+FrmOperativo::FrmOperativo(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
     , builder_(program.stato(), program.services().random)
 {
     setBackColor(client(), rgb::LightOrange);
-    buildControls(frmOperativoControls());
-    findControls();
+    buildControls(controlTable());
+    // Keypad buttons also turn orange when the mouse is released on them; the other
+    // buttons show the focus alone.
+    for (auto *b : Option1)
+        b->setReleaseTurnsOrange(true);
+    for (auto *b : Option5)
+        b->setReleaseTurnsOrange(true);
     buildLines();
     buildMenus();
     connectControls();
@@ -50,80 +54,14 @@ FrmOperativo::FrmOperativo(Program &program)
     recordLayout();
     setWindowTitle(stato.nomeOperazione);
     Label1[1]->setText(QStringLiteral("   OPERAZIONE:    ") + stato.nomeOperazione);
-    QString objective;
-    QString level;
-    if (const frmInizio *start = program.loaded<frmInizio>()) {
-        if (const QLabel *l = start->control<QLabel>(QStringLiteral("Label1")))
-            objective = l->text();
-        if (const QLabel *l = start->control<QLabel>(QStringLiteral("Label3")))
-            level = l->text();
-    }
-    Label1[0]->setText(QStringLiteral("   ") + objective);
-    Label2->setText(QStringLiteral("   ") + level);
+    Label1[0]->setText(QStringLiteral("   ") + stato.objectiveHeading);
+    Label2->setText(QStringLiteral("   ") + stato.levelHeading);
     bringToFront(fraNumero);
     bringToFront(fraTastierino);
     startPractice();
     stato.numeroEsercitazione = 1;
     stato.tempiTotali[1].clear();
     // The first exercise comes when the screen is first shown.
-}
-
-void FrmOperativo::findControls()
-{
-    const auto label = [this](const QString &name) { return control<QLabel>(name); };
-    const auto button = [this](const QString &name) { return control<PushOptionButton>(name); };
-    const auto frame
-        = [this](const char *name) { return control<QGroupBox>(QString::fromLatin1(name)); };
-    findArray("Label1", Label1);
-    Label2 = label(QStringLiteral("Label2"));
-
-    fraNumero = frame("fraNumero");
-    findArray("lblRifer", lblRifer);
-    LblNumero1 = label(QStringLiteral("LblNumero1"));
-    LblNumero2 = label(QStringLiteral("LblNumero2"));
-    LblSegno = label(QStringLiteral("LblSegno"));
-    LblUguale = label(QStringLiteral("LblUguale"));
-    lblRisultato1 = label(QStringLiteral("lblRisultato1"));
-    lblCorrezione = label(QStringLiteral("lblCorrezione"));
-    lblLinee = label(QStringLiteral("lblLinee"));
-
-    fraSegno = frame("fraSegno");
-    findArray("lblRif2", lblRif2);
-    lblNumero4 = label(QStringLiteral("lblNumero4"));
-    lblNumero6 = label(QStringLiteral("lblNumero6"));
-    LblNumero8 = label(QStringLiteral("LblNumero8"));
-    lblUguale2 = label(QStringLiteral("lblUguale2"));
-    lblSegno2 = label(QStringLiteral("lblSegno2"));
-    lblCorrezioneS = label(QStringLiteral("lblCorrezioneS"));
-    lblLineeS = label(QStringLiteral("lblLineeS"));
-
-    LblEsito = label(QStringLiteral("LblEsito"));
-    lblRiferimento = label(QStringLiteral("lblRiferimento"));
-    Label7 = label(QStringLiteral("Label7"));
-
-    fraElaborazione = frame("fraElaborazione");
-    LblOperazione = label(QStringLiteral("LblOperazione"));
-    lblRisEsatte = label(QStringLiteral("lblRisEsatte"));
-    lblRisErrate = label(QStringLiteral("lblRisErrate"));
-    LblTempoParziale = label(QStringLiteral("LblTempoParziale"));
-    LblTempoTotale = label(QStringLiteral("LblTempoTotale"));
-
-    fraTastierino = frame("fraTastierino");
-    fraTastierinoRidotto = frame("fraTastierinoRidotto");
-    fraAiuto = frame("fraAiuto");
-    fraIntervento = frame("fraIntervento");
-    fraAvviso = frame("fraAvviso");
-    findArray("Option1", Option1);
-    findArray("Option5", Option5);
-    findArray("Option3", Option3);
-    findArray("Option4", Option4);
-    // Keypad buttons also turn orange when the mouse is released on them; the other
-    // buttons show the focus alone.
-    for (auto *b : Option1)
-        b->setReleaseTurnsOrange(true);
-    for (auto *b : Option5)
-        b->setReleaseTurnsOrange(true);
-    optOK = button(QStringLiteral("optOK"));
 }
 
 void FrmOperativo::buildLines()
@@ -162,14 +100,14 @@ void FrmOperativo::connectControls()
     onPress(Option4, [this](int i) { Option4_MouseDown(i); });
     connect(optOK, &PushOptionButton::pressedByMouse, this, &FrmOperativo::SiSi);
     optOK->installEventFilter(this);
-    LblEsito->installEventFilter(this);
-    Label7->installEventFilter(this);
+    connect(LblEsito, &ClickableLabel::pressed, this, &FrmOperativo::LblEsito_Click);
+    connect(Label7, &ClickableLabel::pressed, this, &FrmOperativo::Label7_Click);
 }
 
 void FrmOperativo::Form_Unload()
 {
-    if (auto *f = program.loaded<frmInizio>())
-        program.show(f, false);
+    if (program.loaded(ScreenId::Inizio))
+        program.show(ScreenId::Inizio);
 }
 
 // Steps of a practice start shared by the load step and "Ricomincia".
@@ -330,8 +268,8 @@ void FrmOperativo::mnuVisualizza_Click()
 void FrmOperativo::showVisualizza()
 {
     // The printout may still be open from an earlier look: it shows the log as it is now.
-    if (auto *f = program.showForm<FrmStampaEsercizio>())
-        f->fillList();
+    if (program.show(ScreenId::StampaEsercizio))
+        emit program.exerciseListRequested();
 }
 
 bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)
@@ -344,16 +282,6 @@ bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)
         }
         // Every other key is discarded; Tab still moves the focus.
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == LblEsito) {
-            LblEsito_Click();
-            return true;
-        }
-        if (watched == Label7) {
-            Label7_Click();
-            return true;
-        }
     }
     return Form::eventFilter(watched, event);
 }

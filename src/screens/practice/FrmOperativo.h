@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class ClickableLabel;
 class LineWidget;
 class PushOptionButton;
 class QAction;
@@ -20,7 +21,9 @@ class FrmOperativo : public Form
 {
     Q_OBJECT
 public:
-    explicit FrmOperativo(Program &program);
+    static constexpr ScreenId kId = ScreenId::Operativo;
+
+    explicit FrmOperativo(Program &runningProgram);
 
     void Form_Unload() override;
 
@@ -71,7 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void findControls();
+    static std::span<const ControlRow> controlTable();
     void connectControls();
     void buildMenus();
     void buildLines();
@@ -128,9 +131,9 @@ private:
     LineWidget *Line1 = nullptr;
     LineWidget *Line2 = nullptr;
 
-    QLabel *LblEsito = nullptr;
+    ClickableLabel *LblEsito = nullptr;
     QLabel *lblRiferimento = nullptr;
-    QLabel *Label7 = nullptr;
+    ClickableLabel *Label7 = nullptr;
 
     // Statistics
     QGroupBox *fraElaborazione = nullptr;

@@ -10,5 +10,3 @@ constexpr double kOperativoHeight = 8595;
 
 // Offset of the cross-out rectangle from the left edge of the answer box.
 constexpr double kLineeOffsetTwips = 700;
-
-std::span<const ControlRow> frmOperativoControls();

@@ -3,6 +3,7 @@
 #include "screens/practice/FrmOperativo.h"
 
 #include "generation/LogLine.h"
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/PushOptionButton.h"
 

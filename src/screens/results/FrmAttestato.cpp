@@ -25,18 +25,6 @@ constexpr double kGapTw = 120;
 
 using R = ControlRow;
 
-const ControlRow kRows[] = {
-    {"Frame4", R::Frame, 2760, 5955, 5184, 2070, "", 8.25, true, -1, rgb::Lilac, "",
-     "MS Sans Serif"},
-    // Light orange, orange while focused, as every push-style button.
-    {"Option5(0)", R::Option, 96, 75, 5004, 630, "STAMPA L'ATTESTATO", 12, true, rgb::DarkBlue, -1,
-     "Frame4"},
-    {"Option5(1)", R::Option, 96, 732, 5004, 630, "TORNA ALLA FINESTRA PRECEDENTE", 12, true,
-     rgb::DarkBlue, -1, "Frame4"},
-    {"Option5(2)", R::Option, 60, 1410, 5004, 630, "FINE SESSIONE", 12, true, rgb::DarkBlue, -1,
-     "Frame4"},
-};
-
 // The drawing surface: shows the card's persistent image on the card's colour.
 class CardSurface : public QWidget
 {
@@ -63,8 +51,31 @@ private:
 
 } // namespace
 
-FrmAttestato::FrmAttestato(Program &program)
-    : Form(program, QStringLiteral("FrmAttestato"), QSizeF(kWidth, kHeight))
+std::span<const ControlRow> FrmAttestato::controlTable()
+{
+    // clang-format off
+    static const ControlRow rows[] = {
+        {.name = "Frame4", .bind = bindTo<&FrmAttestato::Frame4>, .kind = R::Frame, .left = 2760,
+         .top = 5955, .width = 5184, .height = 2070, .font = "MS Sans Serif", .bold = true,
+         .back = rgb::Lilac},
+        // Light orange, orange while focused, as every push-style button.
+        {.name = "Option5", .index = 0, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
+         .parent = "Frame4", .left = 96, .top = 75, .width = 5004, .height = 630,
+         .caption = "STAMPA L'ATTESTATO", .points = 12, .bold = true, .fore = rgb::DarkBlue},
+        {.name = "Option5", .index = 1, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
+         .parent = "Frame4", .left = 96, .top = 732, .width = 5004, .height = 630,
+         .caption = "TORNA ALLA FINESTRA PRECEDENTE", .points = 12, .bold = true,
+         .fore = rgb::DarkBlue},
+        {.name = "Option5", .index = 2, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
+         .parent = "Frame4", .left = 60, .top = 1410, .width = 5004, .height = 630,
+         .caption = "FINE SESSIONE", .points = 12, .bold = true, .fore = rgb::DarkBlue},
+    };
+    // clang-format on
+    return rows;
+}
+
+FrmAttestato::FrmAttestato(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmAttestato"), QSizeF(kWidth, kHeight))
 {
     setWindowTitle(QStringLiteral("Form1"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -77,9 +88,7 @@ FrmAttestato::FrmAttestato(Program &program)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     setDesignTwips(Picture1, kCardDesign);
     setKeepsOwnGeometry(Picture1);
-    buildControls(kRows);
-    Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
-    findArray("Option5", Option5);
+    buildControls(controlTable());
     onPress(Option5, [this](int k) { Option5_MouseDown(k); });
 
     recordLayout();

@@ -15,7 +15,9 @@ class FrmAttestato : public Form
 {
     Q_OBJECT
 public:
-    explicit FrmAttestato(Program &program);
+    static constexpr ScreenId kId = ScreenId::Attestato;
+
+    explicit FrmAttestato(Program &runningProgram);
 
     // Event handlers
     void Option5_MouseDown(int index);
@@ -35,6 +37,7 @@ protected:
     void afterResize() override;
 
 private:
+    static std::span<const ControlRow> controlTable();
     // The card keeps its drawn size (fonts do not scale): centre it where the layout
     // puts the card's box, and keep the buttons below it.
     void placeCard();

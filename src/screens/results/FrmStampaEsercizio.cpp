@@ -6,8 +6,6 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/practice/FrmOperativo.h"
-#include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizioControls.h"
 #include "screens/results/PrintMessages.h"
 
@@ -44,8 +42,8 @@ public:
 
 } // namespace
 
-FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
-    : Form(program, QStringLiteral("FrmStampaEsercizio"),
+FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmStampaEsercizio"),
            QSizeF(kStampaEsercizioWidth, kStampaEsercizioHeight))
 {
     setWindowTitle(QStringLiteral("STAMPA DEGLI ESERCIZI ESEGUITI"));
@@ -53,14 +51,9 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
     font.setPointSizeF(9.75);
     client()->setFont(font);
     setBackColor(client(), rgb::Yellow);
-    buildControls(frmStampaEsercizioControls());
-
-    findArray("LblOp", LblOp, 1);
-    findArray("Option1", Option1);
+    buildControls(controlTable());
     onPress(Option1, [this](int k) { Option1_MouseDown(k); });
-    fraNome = control<QGroupBox>(QStringLiteral("fraNome"));
-    txtNome = control<QLineEdit>(QStringLiteral("txtNome"));
-    cmdAvanti = control<QPushButton>(QStringLiteral("cmdAvanti"));
+    connect(&program, &Program::exerciseListRequested, this, &FrmStampaEsercizio::fillList);
     cmdAvanti->installEventFilter(new EnterClicks(cmdAvanti));
     connect(cmdAvanti, &QPushButton::clicked, this, [this] { cmdAvanti_Click(); });
 
@@ -71,8 +64,8 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &program)
 
 void FrmStampaEsercizio::Form_Unload()
 {
-    if (auto *f = program.loaded<FrmOperativo>())
-        program.show(f, false);
+    if (program.loaded(ScreenId::Operativo))
+        program.show(ScreenId::Operativo);
 }
 
 void FrmStampaEsercizio::fillList()
@@ -101,7 +94,7 @@ void FrmStampaEsercizio::Option1_MouseDown(int index)
             program.services().messages.show(QString::fromUtf8(kTooFewExercises));
         break;
     case 3:
-        program.showForm<FrmAttestato>();
+        program.show(ScreenId::Attestato);
         break;
     default:
         break;

@@ -16,7 +16,9 @@ class FrmStampaEsercizio : public Form
 {
     Q_OBJECT
 public:
-    explicit FrmStampaEsercizio(Program &program);
+    static constexpr ScreenId kId = ScreenId::StampaEsercizio;
+
+    explicit FrmStampaEsercizio(Program &runningProgram);
 
     void Form_Unload() override;
 
@@ -32,6 +34,7 @@ public:
     void printExercises();
 
 private:
+    static std::span<const ControlRow> controlTable();
     // Everything after the heading; false as soon as the printer fails.
     bool printBody();
 

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "screens/common/ControlTable.h"
-
-#include <span>
-
 // Design client area of the printout screen, in twips.
 constexpr double kStampaEsercizioWidth = 11940;
 constexpr double kStampaEsercizioHeight = 8595;
 
 // Number of log lines the screen shows.
 constexpr int kShownLines = 30;
-
-std::span<const ControlRow> frmStampaEsercizioControls();

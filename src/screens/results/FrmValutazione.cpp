@@ -12,44 +12,62 @@ constexpr double kHeight = 7860;
 
 using R = ControlRow;
 
-const ControlRow kRows[] = {
-    {"Frame1", R::Frame, 1965, 90, 3345, 3300, "", 8.25, false, -1, rgb::Cyan},
-    {"Label9", R::Label, 120, 240, 3105, 405, "SCALA DI VALUTAZIONE", 9.75, true, rgb::Purple, -1,
-     "Frame1", "Arial", align::Centre},
-    // The six rows of the scale, top to bottom.
-    {"Label1", R::Label, 480, 840, 2625, 375, "10/10 ottimo", 12, true, rgb::Blue, -1, "Frame1"},
-    {"Label7", R::Label, 480, 1215, 2625, 375, " 9/10 ottimo", 12, true, rgb::Blue, -1, "Frame1"},
-    {"Label6", R::Label, 480, 1590, 2625, 375, " 8/10 distinto", 12, true, rgb::Blue, -1, "Frame1"},
-    {"Label5", R::Label, 480, 1965, 2625, 375, " 7/10 buono", 12, true, rgb::Blue, -1, "Frame1"},
-    {"Label3", R::Label, 480, 2340, 2625, 375, " 6/10 sufficiente", 12, true, rgb::Blue, -1,
-     "Frame1"},
-    {"Label2", R::Label, 480, 2715, 2625, 375, " 5/10 sufficiente (!)", 12, true, rgb::Blue, -1,
-     "Frame1"},
-    {"Frame2", R::Frame, 5580, 90, 3345, 3300, "", 8.25, false, -1, rgb::Cyan},
-    {"Label8", R::Label, 120, 240, 3105, 405, "ATTESTATO DI VALUTAZIONE", 9.75, true, rgb::Purple,
-     -1, "Frame2", "Arial", align::Centre},
-    {"Label4", R::Label, 240, 840, 2865, 2160,
-     "Puoi stampare l'attestato  dopo aver eseguito per intero almeno un esercizio", 12, true,
-     rgb::Blue, -1, "Frame2", "Arial", align::TopCentre},
-    {"Label10", R::Label, 1965, 3600, 6960, 840,
-     "L'attestato di valutazione va ritagliato e incollato sul quaderno accanto alle "
-     "operazioni eseguite",
-     14, false, rgb::DarkRed, -1, "", "Arial", align::TopCentre},
-    {"Command1", R::Command, 2055, 4650, 6825, 732, "C h i u d i", 12, false, -1, rgb::Cyan},
-};
-
 } // namespace
 
-FrmValutazione::FrmValutazione(Program &program)
-    : Form(program, QStringLiteral("FrmValutazione"), QSizeF(kWidth, kHeight))
+std::span<const ControlRow> FrmValutazione::controlTable()
+{
+    // clang-format off
+    static const ControlRow rows[] = {
+        {.name = "Frame1", .kind = R::Frame, .left = 1965, .top = 90, .width = 3345, .height = 3300,
+         .back = rgb::Cyan},
+        {.name = "Label9", .parent = "Frame1", .left = 120, .top = 240, .width = 3105,
+         .height = 405, .caption = "SCALA DI VALUTAZIONE", .points = 9.75, .bold = true,
+         .fore = rgb::Purple, .align = align::Centre},
+        // The six rows of the scale, top to bottom.
+        {.name = "Label1", .parent = "Frame1", .left = 480, .top = 840, .width = 2625,
+         .height = 375, .caption = "10/10 ottimo", .points = 12, .bold = true, .fore = rgb::Blue},
+        {.name = "Label7", .parent = "Frame1", .left = 480, .top = 1215, .width = 2625,
+         .height = 375, .caption = " 9/10 ottimo", .points = 12, .bold = true, .fore = rgb::Blue},
+        {.name = "Label6", .parent = "Frame1", .left = 480, .top = 1590, .width = 2625,
+         .height = 375, .caption = " 8/10 distinto", .points = 12, .bold = true, .fore = rgb::Blue},
+        {.name = "Label5", .parent = "Frame1", .left = 480, .top = 1965, .width = 2625,
+         .height = 375, .caption = " 7/10 buono", .points = 12, .bold = true, .fore = rgb::Blue},
+        {.name = "Label3", .parent = "Frame1", .left = 480, .top = 2340, .width = 2625,
+         .height = 375, .caption = " 6/10 sufficiente", .points = 12, .bold = true,
+         .fore = rgb::Blue},
+        {.name = "Label2", .parent = "Frame1", .left = 480, .top = 2715, .width = 2625,
+         .height = 375, .caption = " 5/10 sufficiente (!)", .points = 12, .bold = true,
+         .fore = rgb::Blue},
+        {.name = "Frame2", .kind = R::Frame, .left = 5580, .top = 90, .width = 3345, .height = 3300,
+         .back = rgb::Cyan},
+        {.name = "Label8", .parent = "Frame2", .left = 120, .top = 240, .width = 3105,
+         .height = 405, .caption = "ATTESTATO DI VALUTAZIONE", .points = 9.75, .bold = true,
+         .fore = rgb::Purple, .align = align::Centre},
+        {.name = "Label4", .parent = "Frame2", .left = 240, .top = 840, .width = 2865,
+         .height = 2160,
+         .caption = "Puoi stampare l'attestato  dopo aver eseguito per intero almeno un esercizio",
+         .points = 12, .bold = true, .fore = rgb::Blue, .align = align::TopCentre},
+        {.name = "Label10", .left = 1965, .top = 3600, .width = 6960, .height = 840,
+         .caption = "L'attestato di valutazione va ritagliato e incollato sul quaderno accanto "
+                    "alle operazioni eseguite",
+         .points = 14, .fore = rgb::DarkRed, .align = align::TopCentre},
+        {.name = "Command1", .bind = bindTo<&FrmValutazione::Command1>, .kind = R::Command,
+         .left = 2055, .top = 4650, .width = 6825, .height = 732, .caption = "C h i u d i",
+         .points = 12, .back = rgb::Cyan},
+    };
+    // clang-format on
+    return rows;
+}
+
+FrmValutazione::FrmValutazione(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmValutazione"), QSizeF(kWidth, kHeight))
 {
     setWindowTitle(QStringLiteral("SCALA  DI  VALUTAZIONE"));
     setBackColor(client(), rgb::LightCyan);
     // A small fixed screen: shown at its design size, its controls where they were drawn.
     setOpensMaximized(false);
-    buildControls(kRows);
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [this] { Command1_Click(); });
+    buildControls(controlTable());
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void FrmValutazione::Command1_Click()

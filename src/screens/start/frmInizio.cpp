@@ -2,18 +2,16 @@
 
 #include "core/Choices.h"
 #include "platform/TextFiles.h"
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/practice/FrmOperativo.h"
-#include "screens/results/FrmValutazione.h"
 #include "screens/start/SettingsLine.h"
 #include "screens/start/frmInizioControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 #include <cmath>
 
@@ -26,31 +24,19 @@ constexpr qint64 kSettingsReadLimit = 256;
 
 } // namespace
 
-frmInizio::frmInizio(Program &program)
-    : Form(program, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
+frmInizio::frmInizio(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("frmInizio"), {kInizioWidth, kInizioHeight})
 {
     setBackColor(client(), rgb::LightYellow);
-    buildControls(frmInizioControls());
-    findArray("Option1", Option1);
-    findArray("Label9", Label9);
-    findArray("Option2", Option2);
-    findArray("Label10", Label10);
-    findArray("Option3", Option3);
+    buildControls(controlTable());
     onPress(Option1, [this](int i) { Option1_MouseDown(i); });
     onPress(Option2, [this](int i) { Option2_MouseDown(i); });
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
-    Label1 = control<QLabel>(QStringLiteral("Label1"));
-    Label3 = control<QLabel>(QStringLiteral("Label3"));
-    lblNomeOperazione = control<QLabel>(QStringLiteral("lblNomeOperazione"));
-    lblCambiaOb = control<QLabel>(QStringLiteral("lblCambiaOb"));
-    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
-    Frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
-    Frame3 = control<QGroupBox>(QStringLiteral("Frame3"));
-    Picture1 = control(QStringLiteral("Picture1"));
-    Picture2 = control(QStringLiteral("Picture2"));
-    lblCambiaOb->installEventFilter(this);
+    connect(lblCambiaOb, &ClickableLabel::clicked, this, &frmInizio::lblCambiaOb_Click);
     lblCambiaOb->setCursor(Qt::PointingHandCursor);
-    Frame1->installEventFilter(this);
+    connect(Frame1, &ClickableFrame::clicked, this, &frmInizio::Frame1_Click);
+    connect(&program, &Program::operationTitleChanged, lblNomeOperazione, &QLabel::setText);
+    connect(&program, &Program::choicesResetRequested, this, &frmInizio::resetChoices);
     buildMenus();
 
     timer_.setObjectName(QStringLiteral("TimerTendine"));
@@ -61,8 +47,8 @@ frmInizio::frmInizio(Program &program)
     stato.tipoOperazioni = 6;
     ApriTendine();
     recordLayout();
-    Label1->setText(QStringLiteral("Obiettivo: "));
-    Label3->setText(QStringLiteral("Livello: "));
+    showObjectiveHeading(QStringLiteral("Obiettivo: "));
+    showLevelHeading(QStringLiteral("Livello: "));
     stato.nomeOperazione = program.executableBaseName();
     setWindowTitle(stato.nomeOperazione);
     lblNomeOperazione->setText(stato.nomeOperazione);
@@ -88,7 +74,7 @@ void frmInizio::buildMenus()
     add("mnuIstru", "Istruzioni")->setVisible(false);
     add("mnuOperazioni", "Istruzioni")->setVisible(false);
     connect(add("mnuValutazione", "Valutazione"), &QAction::triggered, this,
-            [this] { this->program.showForm<FrmValutazione>(true); });
+            [this] { this->program.show(ScreenId::Valutazione, true); });
     add("mnuEsempi", "Esemplicazione");
     add("mnuInfo", "Abaout");
     add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
@@ -207,7 +193,7 @@ void frmInizio::Option1_MouseDown(int i)
     setBackColor(Label9[i], rgb::Red);
     Option1[i]->setTextColor(QColor(rgb::Red));
     chooseObjective(stato, i);
-    Label1->setText(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
+    showObjectiveHeading(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
     Frame2->setEnabled(true);
 }
 
@@ -216,7 +202,7 @@ void frmInizio::Option2_MouseDown(int i)
     AzzeraLivelli();
     chooseLevel(stato, i);
     prefissoLivello_ = QStringLiteral("Livello n.%1:         ").arg(i + 1);
-    Label3->setText(prefissoLivello_ + stato.testoLivello);
+    showLevelHeading(prefissoLivello_ + stato.testoLivello);
     Frame3->setEnabled(true);
     setBackColor(Label10[i], rgb::Red);
     Option2[i]->setTextColor(QColor(rgb::Red));
@@ -226,20 +212,37 @@ void frmInizio::Option3_MouseDown(int i)
 {
     if (i == 0) {
         scriviLivelli();
-        program.showForm<FrmOperativo>();
+        program.show(ScreenId::Operativo);
     } else {
         ChiudiTutto();
     }
 }
 
-void frmInizio::lblCambiaOb_Click()
+void frmInizio::resetChoices()
 {
     AzzeraObiettivi();
     AzzeraLivelli();
-    Label1->setText(QStringLiteral("Obiettivo"));
-    Label3->setText(QStringLiteral("Livello"));
+    showObjectiveHeading(QStringLiteral("Obiettivo"));
+    showLevelHeading(QStringLiteral("Livello"));
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
+}
+
+void frmInizio::showObjectiveHeading(const QString &text)
+{
+    Label1->setText(text);
+    stato.objectiveHeading = text;
+}
+
+void frmInizio::showLevelHeading(const QString &text)
+{
+    Label3->setText(text);
+    stato.levelHeading = text;
+}
+
+void frmInizio::lblCambiaOb_Click()
+{
+    resetChoices();
     // Counted wide: the largest group a file can hold still becomes 1, not a negative number.
     const int next = gruppoObiettivi_ + 1;
     gruppoObiettivi_ = int16_t(next > 2 ? 1 : next);
@@ -262,19 +265,4 @@ void frmInizio::Form_Unload()
     timer_.stop();
     scriviLivelli();
     ChiudiTutto();
-}
-
-bool frmInizio::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lblCambiaOb && event->type() == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (lblCambiaOb->rect().contains(me->position().toPoint()))
-            lblCambiaOb_Click();
-        return true;
-    }
-    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
-        Frame1_Click();
-        return true;
-    }
-    return Form::eventFilter(watched, event);
 }

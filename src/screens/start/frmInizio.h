@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+class ClickableFrame;
+class ClickableLabel;
 class PushOptionButton;
 class QAction;
 class QGroupBox;
@@ -17,7 +19,9 @@ class frmInizio : public Form
 {
     Q_OBJECT
 public:
-    explicit frmInizio(Program &program);
+    static constexpr ScreenId kId = ScreenId::Inizio;
+
+    explicit frmInizio(Program &runningProgram);
 
     void Form_Unload() override;
 
@@ -26,6 +30,9 @@ public:
     void MostraGruppoObiettivi();
     void AzzeraObiettivi();
     void AzzeraLivelli();
+    // The summary of the choices back to "Obiettivo" and "Livello", the levels and "Avanti"
+    // locked until an objective is chosen again.
+    void resetChoices();
     void ApriTendine();
     void ChiudiTutto();
 
@@ -48,11 +55,14 @@ public:
 
 protected:
     void afterResize() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static std::span<const ControlRow> controlTable();
     void buildMenus();
     void placeCurtains();
+    // The summary lines, kept in the shared state for the practice screen's headings too.
+    void showObjectiveHeading(const QString &text);
+    void showLevelHeading(const QString &text);
 
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;
@@ -68,8 +78,8 @@ private:
     QLabel *Label1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *lblNomeOperazione = nullptr;
-    QLabel *lblCambiaOb = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    ClickableLabel *lblCambiaOb = nullptr;
+    ClickableFrame *Frame1 = nullptr;
     QGroupBox *Frame2 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QWidget *Picture1 = nullptr;

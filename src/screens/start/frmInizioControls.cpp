@@ -1,10 +1,16 @@
 // The start screen's controls, as designed (twips on an 11910 x 8340 client area).
 
-#include "screens/start/frmInizioControls.h"
+#include "screens/start/frmInizio.h"
 
 #include "core/Choices.h"
+#include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
+#include "screens/common/PushOptionButton.h"
 
+#include <QGroupBox>
+#include <QLabel>
+
+// clang-format off
 namespace {
 
 using R = ControlRow;
@@ -13,68 +19,99 @@ using R = ControlRow;
 constexpr int kObjTop[3] = {360, 1440, 2520};
 constexpr int kLevTop[4] = {330, 1140, 1950, 2760};
 
-#define OBJECTIVE(i, row, h, pt)                                                                   \
-    R{"Option1(" #i ")",      R::Option, 105,  kObjTop[row],  3585, h,                             \
-      kObjectives[i].caption, pt,        true, rgb::DarkBlue, -1,   "Frame1"},                     \
-        R                                                                                          \
-    {                                                                                              \
-        "Label9(" #i ")", R::Label, 3735, kObjTop[row], 240, h, "", 8.25, false, -1,               \
-            rgb::LightYellow, "Frame1"                                                             \
-    }
-
-#define LEVEL(i)                                                                                   \
-    R{"Option2(" #i ")",  R::Option, 105,  kLevTop[i],    3585, 795,                               \
-      kLevels[i].caption, 14.25,     true, rgb::DarkBlue, -1,   "Frame2"},                         \
-        R                                                                                          \
-    {                                                                                              \
-        "Label10(" #i ")", R::Label, 3735, kLevTop[i], 240, 795, "", 8.25, false, -1,              \
-            rgb::LightYellow, "Frame2"                                                             \
-    }
-
-const ControlRow kRows[] = {
-    {"fraTitolo", R::Frame, 0, 0, 11745, 1800, "", 8.25, false, -1, rgb::LightYellow},
-    {"lblNomeOperazione", R::Label, 150, 90, 11445, 1140, "", 48, true, rgb::Blue, -1, "fraTitolo",
-     "Arial", align::Centre},
-    {"Label6", R::Label, 150, 1230, 11445, 480, " OPERAZIONI IN  RIGA CON NUMERI INTERI", 18, true,
-     rgb::DarkRed, -1, "fraTitolo", "Arial", align::Centre},
-    {"Label7", R::Label, 540, 2085, 2490, 480, "Le tue scelte", 18, true, rgb::DarkBlue, -1, "",
-     "Arial", align::MiddleLeft},
-    {"Label1", R::Label, 3270, 2130, 7875, 495, "Obiettivo", 18, true, rgb::DarkRed, rgb::Yellow,
-     "", "Arial", align::MiddleLeft},
-    {"Label3", R::Label, 3270, 2580, 7875, 495, "Livello", 18, true, rgb::DarkRed, rgb::Yellow, "",
-     "Arial", align::MiddleLeft},
-    {"lblCambiaOb", R::Label, 480, 3150, 3645, 435, "Cambia gli obiettivi", 18, true, rgb::DarkBlue,
-     rgb::LightYellow, "", "Arial", align::MiddleLeft},
-    {"Frame1", R::Frame, 300, 3615, 4050, 3645, "OBIETTIVI", 12, true, rgb::DarkBlue},
-    // Objectives 4 to 6 come first, so that the design stacks 1 to 3 on top of them.
-    OBJECTIVE(3, 0, 1065, 14.25),
-    OBJECTIVE(4, 1, 1050, 13.5),
-    OBJECTIVE(5, 2, 1050, 13.5),
-    OBJECTIVE(0, 0, 1050, 13.5),
-    OBJECTIVE(1, 1, 1050, 13.5),
-    OBJECTIVE(2, 2, 1050, 13.5),
-    {"Frame2", R::Frame, 4440, 3615, 4050, 3645, "LIVELLI", 12, true, rgb::DarkBlue},
-    LEVEL(0),
-    LEVEL(1),
-    LEVEL(2),
-    LEVEL(3),
-    {"Frame3", R::Frame, 8595, 3615, 2925, 3660, "OPERATIVITA'", 12, true, rgb::DarkBlue},
-    {"Option3(0)", R::Option, 75, 330, 2775, 1500, "Avanti", 14.25, true, rgb::DarkBlue, -1,
-     "Frame3"},
-    {"Option3(1)", R::Option, 8685, 5565, 2775, 1575, "Esci", 14.25, true, rgb::DarkBlue},
-    {"Label5", R::Label, 270, 7440, 11445, 705, "Il nuovo software di Velmaro", 15.75, true,
-     rgb::DarkBlue, -1, "", "Arial", align::Centre},
-    // The curtains, docked to the left and right edges; the load step widens them.
-    {"Picture2", R::Picture, 0, 0, 315, 8340, "", 8.25, false, -1, rgb::Magenta},
-    {"Picture1", R::Picture, 11730, 0, 180, 8340, "", 8.25, false, -1, rgb::Magenta},
-};
-
-#undef OBJECTIVE
-#undef LEVEL
+// A push-style choice and the marker strip at its right, in a frame.
+constexpr R choice(const char *name, ControlBinding bind, int i, const char *caption, int top,
+                   int height, double points, const char *frame)
+{
+    return {.name = name, .index = i, .bind = bind, .kind = R::Option, .parent = frame, .left = 105,
+            .top = top, .width = 3585, .height = height, .caption = caption, .points = points,
+            .bold = true, .fore = rgb::DarkBlue};
+}
+constexpr R marker(const char *name, ControlBinding bind, int i, int top, int height,
+                   const char *frame)
+{
+    return {.name = name, .index = i, .bind = bind, .parent = frame, .left = 3735, .top = top,
+            .width = 240, .height = height, .back = rgb::LightYellow};
+}
 
 } // namespace
 
-std::span<const ControlRow> frmInizioControls()
+std::span<const ControlRow> frmInizio::controlTable()
 {
-    return kRows;
+    const auto objective = [](int i, int row, int height, double points) {
+        return std::array{
+            choice("Option1", bindTo<&frmInizio::Option1>, i, kObjectives[i].caption, kObjTop[row],
+                   height, points, "Frame1"),
+            marker("Label9", bindTo<&frmInizio::Label9>, i, kObjTop[row], height, "Frame1")};
+    };
+    const auto level = [](int i) {
+        return std::array{
+            choice("Option2", bindTo<&frmInizio::Option2>, i, kLevels[i].caption, kLevTop[i], 795,
+                   14.25, "Frame2"),
+            marker("Label10", bindTo<&frmInizio::Label10>, i, kLevTop[i], 795, "Frame2")};
+    };
+    const auto summary = [](const char *name, ControlBinding bind, int top, const char *caption) {
+        return R{.name = name, .bind = bind, .left = 3270, .top = top, .width = 7875, .height = 495,
+                 .caption = caption, .points = 18, .bold = true, .fore = rgb::DarkRed,
+                 .back = rgb::Yellow, .align = align::MiddleLeft};
+    };
+    static const std::vector<ControlRow> rows = [&] {
+        std::vector<ControlRow> all{
+            {.name = "fraTitolo", .kind = R::Frame, .width = 11745, .height = 1800,
+             .back = rgb::LightYellow},
+            {.name = "lblNomeOperazione", .bind = bindTo<&frmInizio::lblNomeOperazione>,
+             .parent = "fraTitolo", .left = 150, .top = 90, .width = 11445, .height = 1140,
+             .points = 48, .bold = true, .fore = rgb::Blue, .align = align::Centre},
+            {.name = "Label6", .parent = "fraTitolo", .left = 150, .top = 1230, .width = 11445,
+             .height = 480, .caption = " OPERAZIONI IN  RIGA CON NUMERI INTERI", .points = 18,
+             .bold = true, .fore = rgb::DarkRed, .align = align::Centre},
+            {.name = "Label7", .left = 540, .top = 2085, .width = 2490, .height = 480,
+             .caption = "Le tue scelte", .points = 18, .bold = true, .fore = rgb::DarkBlue,
+             .align = align::MiddleLeft},
+            summary("Label1", bindTo<&frmInizio::Label1>, 2130, "Obiettivo"),
+            summary("Label3", bindTo<&frmInizio::Label3>, 2580, "Livello"),
+            {.name = "lblCambiaOb", .bind = bindTo<&frmInizio::lblCambiaOb>, .kind = R::ClickLabel,
+             .left = 480, .top = 3150, .width = 3645, .height = 435,
+             .caption = "Cambia gli obiettivi", .points = 18, .bold = true, .fore = rgb::DarkBlue,
+             .back = rgb::LightYellow, .align = align::MiddleLeft},
+            {.name = "Frame1", .bind = bindTo<&frmInizio::Frame1>, .kind = R::ClickFrame,
+             .left = 300, .top = 3615, .width = 4050, .height = 3645, .caption = "OBIETTIVI",
+             .points = 12, .bold = true, .fore = rgb::DarkBlue},
+        };
+        // Objectives 4 to 6 come first, so that the design stacks 1 to 3 on top of them.
+        for (const auto &pair : {objective(3, 0, 1065, 14.25), objective(4, 1, 1050, 13.5),
+                                 objective(5, 2, 1050, 13.5), objective(0, 0, 1050, 13.5),
+                                 objective(1, 1, 1050, 13.5), objective(2, 2, 1050, 13.5)})
+            all.insert(all.end(), pair.begin(), pair.end());
+        all.push_back({.name = "Frame2", .bind = bindTo<&frmInizio::Frame2>, .kind = R::Frame,
+                       .left = 4440, .top = 3615, .width = 4050, .height = 3645,
+                       .caption = "LIVELLI", .points = 12, .bold = true, .fore = rgb::DarkBlue});
+        for (int i = 0; i < 4; ++i) {
+            const auto pair = level(i);
+            all.insert(all.end(), pair.begin(), pair.end());
+        }
+        const ControlRow rest[] = {
+            {.name = "Frame3", .bind = bindTo<&frmInizio::Frame3>, .kind = R::Frame, .left = 8595,
+             .top = 3615, .width = 2925, .height = 3660, .caption = "OPERATIVITA'", .points = 12,
+             .bold = true, .fore = rgb::DarkBlue},
+            {.name = "Option3", .index = 0, .bind = bindTo<&frmInizio::Option3>, .kind = R::Option,
+             .parent = "Frame3", .left = 75, .top = 330, .width = 2775, .height = 1500,
+             .caption = "Avanti", .points = 14.25, .bold = true, .fore = rgb::DarkBlue},
+            {.name = "Option3", .index = 1, .bind = bindTo<&frmInizio::Option3>, .kind = R::Option,
+             .left = 8685, .top = 5565, .width = 2775, .height = 1575, .caption = "Esci",
+             .points = 14.25, .bold = true, .fore = rgb::DarkBlue},
+            {.name = "Label5", .left = 270, .top = 7440, .width = 11445, .height = 705,
+             .caption = "Il nuovo software di Velmaro", .points = 15.75, .bold = true,
+             .fore = rgb::DarkBlue, .align = align::Centre},
+            // The curtains, docked to the left and right edges; the load step widens them.
+            {.name = "Picture2", .bind = bindTo<&frmInizio::Picture2>, .kind = R::Picture,
+             .width = 315, .height = 8340, .back = rgb::Magenta},
+            {.name = "Picture1", .bind = bindTo<&frmInizio::Picture1>, .kind = R::Picture,
+             .left = 11730, .width = 180, .height = 8340, .back = rgb::Magenta},
+        };
+        all.insert(all.end(), std::begin(rest), std::end(rest));
+        return all;
+    }();
+    return rows;
 }
+// clang-format on

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "screens/common/ControlTable.h"
-
-#include <span>
-
+// Design client area of the start screen, in twips.
 constexpr double kInizioWidth = 11910;
 constexpr double kInizioHeight = 8340;
-
-std::span<const ControlRow> frmInizioControls();

@@ -1,0 +1,40 @@
+// The program's wiring: the one file that knows every screen class and how to make it.
+// A new screen adds its header and one `case` line.
+
+#include "screens/common/Program.h"
+#include "screens/practice/FrmOperativo.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+#include "screens/results/FrmValutazione.h"
+#include "screens/start/frmInizio.h"
+
+std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
+{
+    switch (id) {
+    case ScreenId::Inizio:
+        return std::make_unique<frmInizio>(program);
+    case ScreenId::Operativo:
+        return std::make_unique<FrmOperativo>(program);
+    case ScreenId::StampaEsercizio:
+        return std::make_unique<FrmStampaEsercizio>(program);
+    case ScreenId::Attestato:
+        return std::make_unique<FrmAttestato>(program);
+    case ScreenId::Valutazione:
+        return std::make_unique<FrmValutazione>(program);
+    // Not built yet.
+    case ScreenId::StampaSchede:
+    case ScreenId::InizioSchedario:
+    case ScreenId::Sfondo:
+    case ScreenId::Maschera:
+    case ScreenId::Istruzioni:
+    case ScreenId::Operazioni:
+    case ScreenId::Esempi:
+    case ScreenId::Autore:
+    case ScreenId::Informazioni:
+    case ScreenId::Istruzioni2:
+    case ScreenId::NonFunziona:
+    case ScreenId::Impostazioni:
+        break;
+    }
+    return nullptr;
+}
