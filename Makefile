@@ -3,7 +3,7 @@ BUILD := build
 BUILD_SAN := build-san
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize build deps bench package clean
+.PHONY: run test test-sanitize fuzz build deps bench package clean
 
 deps:
 	@tools/install-deps
@@ -24,6 +24,11 @@ test-sanitize: deps
 	@cmake --build $(BUILD_SAN) -j$(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j$(JOBS)
 
+# The fuzzers of the files read from outside, FUZZ_SECONDS each (build-fuzz/, clang).
+FUZZ_SECONDS := 5
+fuzz: deps
+	fuzz/run $(FUZZ_SECONDS)
+
 bench: build
 	bench/run-all
 
@@ -32,4 +37,4 @@ package: build
 	cd $(BUILD) && cpack
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) build-fuzz
