@@ -1,3 +1,4 @@
+#include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
 #include "platform/QtPrinter.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -54,48 +54,7 @@ QStringList shownSheet(QWidget *f)
     return lines;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct Word
-{
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-// Words of a one-page PDF with their boxes, in points from the page's top-left.
-std::vector<Word> wordsOf(const QString &pdf)
-{
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        QString text = m.captured(5);
-        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s);
-        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
 } // namespace
-
-// A click that fails the test when the control cannot be reached.
-#define CLICK(w)                                                                                   \
-    do {                                                                                           \
-        QWidget *clicked_ = (w);                                                                   \
-        QVERIFY2(reachable(clicked_),                                                              \
-                 qPrintable(QStringLiteral("cannot click ") + clicked_->objectName()));            \
-        clickOn(clicked_);                                                                         \
-    } while (0)
 
 class TestFrmStampaSchede : public QObject
 {
@@ -175,6 +134,12 @@ private slots:
         QVERIFY(!command(f, u"CmdStampaDocenti"_s)->isVisible());
         QCOMPARE(command(f, u"CmdStampaAlunni"_s)->text(), u"STAMPA SCHEDA "_s);
         QCOMPARE(command(f, u"CmdStampaDocenti"_s)->text(), u"STAMPA SCHEDA"_s);
+        // The sheet's three columns: lines 1-30 from y 1125, lines 31-60 from y 3435.
+        const std::pair<int, QPointF> places[]
+            = {{1, {285, 1125}},  {10, {285, 3015}},  {11, {4260, 1125}}, {30, {8175, 3015}},
+               {31, {285, 3435}}, {45, {4260, 4275}}, {60, {8175, 5325}}};
+        for (const auto &[i, at] : places)
+            QCOMPARE(designTwips(label(f, u"LblOp(%1)"_s.arg(i))).topLeft(), at);
         // No objective from this screen yet: the lines built at load are empty.
         QCOMPARE(stato().schedaAlunni[60], QString());
     }
@@ -623,9 +588,9 @@ private slots:
         constexpr double kMargin = 5.0 / 25.4 * 72.0;
         constexpr double kPageW = 210.0 / 25.4 * 72.0;
         constexpr double kPageH = 297.0 / 25.4 * 72.0;
-        const auto words = wordsOf(pdf);
+        const auto words = pdfWords(pdf);
         QVERIFY(words.size() > 300);
-        for (const Word &w : words) {
+        for (const PdfWord &w : words) {
             QVERIFY2(
                 w.xMin >= kMargin - 0.5 && w.xMax <= kPageW - kMargin && w.yMin >= kMargin
                     && w.yMax <= kPageH - kMargin,
@@ -642,7 +607,7 @@ private slots:
             const double y = kMargin + at.y / 20;
             QStringList found;
             double firstX = 1e9;
-            for (const Word &w : words) {
+            for (const PdfWord &w : words) {
                 if (qAbs(w.yMin - y) < 3 && w.xMin >= x - 0.5 && w.xMin < x + 4500 / 20.0) {
                     found << w.text;
                     firstX = std::min(firstX, w.xMin);
@@ -658,7 +623,7 @@ private slots:
                      qPrintable(u"line %1 starts at %2, not %3"_s.arg(i).arg(firstX).arg(
                          x + lead * charPt)));
         }
-        const QString text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         QVERIFY(text.contains(u"Cognome e nome:"_s));
         QCOMPARE(text.count(u"CALCOLO CASUALE DEL NUMERO O DEL SEGNO"_s), 2);
         program.ChiudiTutto();

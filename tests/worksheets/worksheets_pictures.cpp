@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     program.stato().testoObiettivo = QStringLiteral("CALCOLO DEL RISULTATO");
 
     auto *f = program.showForm<FrmStampaSchede>();
-    QTest::qWaitForWindowActive(f);
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("the worksheet screen did not become active");
     QTest::qWait(500);
     const auto press = [f](const QString &name) {
         QWidget *w = f->findChild<QWidget *>(name);
