@@ -42,6 +42,8 @@ int main(int argc, char **argv)
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     };
+    // Objective 6 is on the second page of objectives.
+    press(QStringLiteral("lblCambiaObSchede"));
     press(QStringLiteral("Option1(5)"));
     press(QStringLiteral("Option2(3)"));
     press(QStringLiteral("CmdSchedaAlunni"));
