@@ -7,6 +7,7 @@
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
 #include "screens/start/frmInizio.h"
+#include "screens/worksheets/FrmStampaSchede.h"
 
 std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
 {
@@ -21,8 +22,9 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
         return std::make_unique<FrmAttestato>(program);
     case ScreenId::Valutazione:
         return std::make_unique<FrmValutazione>(program);
-    // Not built yet.
     case ScreenId::StampaSchede:
+        return std::make_unique<FrmStampaSchede>(program);
+    // Not built yet.
     case ScreenId::InizioSchedario:
     case ScreenId::Sfondo:
     case ScreenId::Maschera:

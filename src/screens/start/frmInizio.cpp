@@ -37,6 +37,7 @@ frmInizio::frmInizio(Program &runningProgram)
     connect(Frame1, &ClickableFrame::clicked, this, &frmInizio::Frame1_Click);
     connect(&program, &Program::operationTitleChanged, lblNomeOperazione, &QLabel::setText);
     connect(&program, &Program::choicesResetRequested, this, &frmInizio::resetChoices);
+    connect(&program, &Program::formUnloaded, this, &frmInizio::updateExclusiveScreens);
     buildMenus();
 
     timer_.setObjectName(QStringLiteral("TimerTendine"));
@@ -71,6 +72,10 @@ void frmInizio::buildMenus()
     mnuImpostazioni->setEnabled(false);
     mnuSchede = add("mnuSchede", "Stampa schede");
     mnuSchede->setEnabled(false);
+    connect(mnuSchede, &QAction::triggered, this, [this] {
+        this->program.show(ScreenId::StampaSchede);
+        updateExclusiveScreens();
+    });
     add("mnuIstru", "Istruzioni")->setVisible(false);
     add("mnuOperazioni", "Istruzioni")->setVisible(false);
     connect(add("mnuValutazione", "Valutazione"), &QAction::triggered, this,
@@ -182,8 +187,15 @@ void frmInizio::TimerTendine_Timer()
     placeCurtains();
     if (curtainRight_ <= kCurtainOpenTwips) {
         timer_.stop();
-        mnuSchede->setEnabled(true);
+        curtainsOpened_ = true;
+        updateExclusiveScreens();
     }
+}
+
+void frmInizio::updateExclusiveScreens()
+{
+    mnuSchede->setEnabled(curtainsOpened_ && !program.loaded(ScreenId::Operativo));
+    Option3[0]->setEnabled(!program.loaded(ScreenId::StampaSchede));
 }
 
 void frmInizio::Option1_MouseDown(int i)
@@ -213,6 +225,7 @@ void frmInizio::Option3_MouseDown(int i)
     if (i == 0) {
         scriviLivelli();
         program.show(ScreenId::Operativo);
+        updateExclusiveScreens();
     } else {
         ChiudiTutto();
     }

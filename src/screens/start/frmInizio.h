@@ -60,6 +60,9 @@ private:
     static std::span<const ControlRow> controlTable();
     void buildMenus();
     void placeCurtains();
+    // The practice and the worksheet share the log and the choices: while one is loaded, the
+    // button that opens the other is disabled.
+    void updateExclusiveScreens();
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
@@ -68,6 +71,7 @@ private:
     QString prefissoLivello_;
     double curtainRight_ = 0; // Picture1
     double curtainLeft_ = 0; // Picture2
+    bool curtainsOpened_ = false;
     QTimer timer_;
 
     std::array<PushOptionButton *, 6> Option1{};
