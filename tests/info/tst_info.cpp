@@ -423,19 +423,32 @@ void TestInfo::menusOfTheStartScreen()
 
 void TestInfo::frameClickNoticeOnlyUnderOperazioni_data()
 {
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("title"); // sent by the settings screen; null for none
     QTest::addColumn<bool>("notice");
-    QTest::newRow("OPERAZIONI") << u"OPERAZIONI"_s << true;
-    QTest::newRow("the program's name and group") << QString() << false;
-    QTest::newRow("lower case") << u"operazioni"_s << false;
-    QTest::newRow("trailing blank") << u"OPERAZIONI "_s << false;
-    QTest::newRow("another set") << u"ADDIZIONI"_s << false;
+    const QString ours = u"operazioni"_s;
+    const QByteArray group1(" 6  1 \r\n");
+    QTest::newRow("title OPERAZIONI") << ours << group1 << u"OPERAZIONI"_s << true;
+    // A group outside 1..2 leaves the title as the program's own name.
+    QTest::newRow("program named OPERAZIONI, group 3")
+        << u"OPERAZIONI"_s << QByteArray(" 6  3 \r\n") << QString() << true;
+    QTest::newRow("program named OPERAZIONI, group 1")
+        << u"OPERAZIONI"_s << group1 << QString() << false;
+    QTest::newRow("the program's name and group") << ours << group1 << QString() << false;
+    QTest::newRow("lower case") << ours << group1 << u"operazioni"_s << false;
+    QTest::newRow("trailing blank") << ours << group1 << u"OPERAZIONI "_s << false;
+    QTest::newRow("another set") << ours << group1 << u"ADDIZIONI"_s << false;
 }
 
 void TestInfo::frameClickNoticeOnlyUnderOperazioni()
 {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, settings);
     QFETCH(QString, title);
     QFETCH(bool, notice);
+    tp = std::make_unique<TestProgram>(program);
+    QVERIFY(tp->files.replace(program + u".dat"_s, settings));
     auto *start = openStart();
     if (!title.isNull())
         emit tp->program->operationTitleChanged(title);
