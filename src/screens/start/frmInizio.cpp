@@ -51,6 +51,8 @@ frmInizio::frmInizio(Program &runningProgram)
     showObjectiveHeading(QStringLiteral("Obiettivo: "));
     showLevelHeading(QStringLiteral("Livello: "));
     stato.nomeOperazione = program.executableBaseName();
+    // Named once: a later operation-set name is a caption only, and the file stays the one read.
+    settingsFile_ = program.executableBaseName() + QStringLiteral(".dat");
     setWindowTitle(stato.nomeOperazione);
     lblNomeOperazione->setText(stato.nomeOperazione);
     Frame2->setEnabled(false);
@@ -76,18 +78,21 @@ void frmInizio::buildMenus()
         this->program.show(ScreenId::StampaSchede);
         updateExclusiveScreens();
     });
-    add("mnuIstru", "Istruzioni")->setVisible(false);
-    add("mnuOperazioni", "Istruzioni")->setVisible(false);
-    connect(add("mnuValutazione", "Valutazione"), &QAction::triggered, this,
-            [this] { this->program.show(ScreenId::Valutazione, true); });
-    add("mnuEsempi", "Esemplicazione");
-    add("mnuInfo", "Abaout");
+    const auto opensModal = [this](QAction *menu, ScreenId id) {
+        connect(menu, &QAction::triggered, this, [this, id] { this->program.show(id, true); });
+        return menu;
+    };
+    opensModal(add("mnuIstru", "Istruzioni"), ScreenId::Istruzioni)->setVisible(false);
+    opensModal(add("mnuOperazioni", "Istruzioni"), ScreenId::Operazioni)->setVisible(false);
+    opensModal(add("mnuValutazione", "Valutazione"), ScreenId::Valutazione);
+    opensModal(add("mnuEsempi", "Esemplicazione"), ScreenId::Esempi);
+    opensModal(add("mnuInfo", "Abaout"), ScreenId::Autore);
     add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
 }
 
 QString frmInizio::settingsFileName() const
 {
-    return stato.nomeOperazione + QStringLiteral(".dat");
+    return settingsFile_;
 }
 
 void frmInizio::leggiLivelli()
@@ -265,7 +270,8 @@ void frmInizio::lblCambiaOb_Click()
 
 void frmInizio::Frame1_Click()
 {
-    // The notice screen that tells the program is not set up comes with the information screens.
+    if (lblNomeOperazione->text() == QLatin1String("OPERAZIONI"))
+        program.show(ScreenId::NonFunziona, true);
 }
 
 void frmInizio::ChiudiTutto()

@@ -50,7 +50,7 @@ public:
     double curtainRightTwips() const { return curtainRight_; }
     double curtainLeftTwips() const { return curtainLeft_; }
 
-    // File name of the settings: the operation set's name followed by ".dat".
+    // File name of the settings: the executable's base name followed by ".dat", fixed at load.
     QString settingsFileName() const;
 
 protected:
@@ -69,6 +69,7 @@ private:
 
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;
+    QString settingsFile_;
     double curtainRight_ = 0; // Picture1
     double curtainLeft_ = 0; // Picture2
     bool curtainsOpened_ = false;
