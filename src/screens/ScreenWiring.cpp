@@ -7,6 +7,9 @@
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
 #include "screens/start/frmInizio.h"
+#include "screens/worksheets/FrmInizioSchedario.h"
+#include "screens/worksheets/frmMaschera.h"
+#include "screens/worksheets/frmSfondo.h"
 
 std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
 {
@@ -21,11 +24,14 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
         return std::make_unique<FrmAttestato>(program);
     case ScreenId::Valutazione:
         return std::make_unique<FrmValutazione>(program);
+    case ScreenId::InizioSchedario:
+        return std::make_unique<FrmInizioSchedario>(program);
+    case ScreenId::Sfondo:
+        return std::make_unique<frmSfondo>(program);
+    case ScreenId::Maschera:
+        return std::make_unique<frmMaschera>(program);
     // Not built yet.
     case ScreenId::StampaSchede:
-    case ScreenId::InizioSchedario:
-    case ScreenId::Sfondo:
-    case ScreenId::Maschera:
     case ScreenId::Istruzioni:
     case ScreenId::Operazioni:
     case ScreenId::Esempi:
