@@ -28,24 +28,16 @@ constexpr const char *kCountCaptions[3] = {"4 esercizi", "6 esercizi", "8 eserci
 constexpr int kButtonRows[3] = {195, 810, 1440};
 
 // A count or range button at row `i` of the frame of its group.
+// clang-format off
 constexpr R groupButton(const char *name, ControlBinding bind, int index, int left, int width,
                         const char *caption)
 {
-    return {.name = name,
-            .index = index,
-            .bind = bind,
-            .kind = R::Command,
-            .parent = index < 3 ? "Frame2(0)" : "Frame2(1)",
-            .left = left,
-            .top = kButtonRows[index % 3],
-            .width = width,
-            .height = 615,
-            .caption = caption,
-            .font = "MS Sans Serif",
-            .points = 13.5,
-            .bold = true,
-            .back = rgb::Orange};
+    return {.name = name, .index = index, .bind = bind, .kind = R::Command,
+            .parent = index < 3 ? "Frame2(0)" : "Frame2(1)", .left = left,
+            .top = kButtonRows[index % 3], .width = width, .height = 615, .caption = caption,
+            .font = "MS Sans Serif", .points = 13.5, .bold = true, .back = rgb::Orange};
 }
+// clang-format on
 constexpr R countButton(ControlBinding bind, int index)
 {
     return groupButton("Command2", bind, index, 30, 3450, kCountCaptions[index % 3]);

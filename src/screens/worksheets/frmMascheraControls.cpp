@@ -57,34 +57,21 @@ const char *boxName(int n)
     return names[size_t(n - 1)].constData();
 }
 
+// clang-format off
 constexpr R columnLabel(const char *name, int top, int height, const char *caption, double points)
 {
-    return {.name = name,
-            .left = kColumnLeft,
-            .top = top,
-            .width = kColumnWidth,
-            .height = height,
-            .caption = caption,
-            .points = points,
-            .bold = true,
-            .fore = rgb::DarkRed,
-            .align = align::Centre};
+    return {.name = name, .left = kColumnLeft, .top = top, .width = kColumnWidth,
+            .height = height, .caption = caption, .points = points, .bold = true,
+            .fore = rgb::DarkRed, .align = align::Centre};
 }
 
 constexpr R command5(int index, int top, const char *caption)
 {
-    return {.name = "Command5",
-            .index = index,
-            .kind = R::Command,
-            .left = kColumnLeft,
-            .top = top,
-            .width = kColumnWidth,
-            .height = 420,
-            .caption = caption,
-            .points = 8.25,
-            .bold = true,
-            .back = rgb::Orange};
+    return {.name = "Command5", .index = index, .kind = R::Command, .left = kColumnLeft,
+            .top = top, .width = kColumnWidth, .height = 420, .caption = caption,
+            .points = 8.25, .bold = true, .back = rgb::Orange};
 }
+// clang-format on
 
 } // namespace
 
@@ -127,54 +114,31 @@ std::span<const ControlRow> frmMaschera::controlTable()
 
         std::vector<ControlRow> all;
         all.reserve(kSheetExercises * (1 + kSheetFields * kSheetRows + 4) + 20);
+        // clang-format off
         for (int e = 0; e < kSheetExercises; ++e) {
             const char *frame = kFrameNames[e];
-            all.push_back({.name = frame,
-                           .kind = R::Frame,
-                           .left = kFrameLefts[e % 3],
-                           .top = kFrameTops[e / 3],
-                           .width = 3240,
-                           .height = 4344,
-                           .caption = kFrameCaptions[e],
-                           .points = 9.75,
-                           .bold = true,
-                           .fore = rgb::Navy,
-                           .back = rgb::LightOrange});
+            all.push_back({.name = frame, .kind = R::Frame, .left = kFrameLefts[e % 3],
+                           .top = kFrameTops[e / 3], .width = 3240, .height = 4344,
+                           .caption = kFrameCaptions[e], .points = 8.25, .bold = true,
+                           .fore = rgb::Navy, .back = rgb::LightOrange});
             for (int r = 0; r < kSheetRows; ++r) {
                 for (int f = 0; f < kSheetFields; ++f) {
                     const int n = kSheetFields * e + f + 1;
-                    all.push_back({.name = boxName(n),
-                                   .index = r,
-                                   .bind = bindings[size_t(n - 1)],
-                                   .kind = R::TextBox,
-                                   .parent = frame,
-                                   .left = kBoxLefts[f],
-                                   .top = rowTop(r),
-                                   .width = 600,
-                                   .height = 348,
-                                   .points = 12,
-                                   .bold = true,
-                                   .maxLength = kFieldLimits[size_t(f)]});
+                    all.push_back({.name = boxName(n), .index = r, .bind = bindings[size_t(n - 1)],
+                                   .kind = R::TextBox, .parent = frame, .left = kBoxLefts[f],
+                                   .top = rowTop(r), .width = 600, .height = 348, .points = 12,
+                                   .bold = true, .maxLength = kFieldLimits[size_t(f)]});
                 }
             }
             for (int k = 0; k < 4; ++k)
-                all.push_back({.name = operationNames[k],
-                               .index = e,
-                               .bind = operationButtons[size_t(k)],
-                               .kind = R::Command,
-                               .parent = frame,
-                               .left = 24 + k * 792,
-                               .top = kButtonsTop,
-                               .width = 744,
-                               .height = 372,
-                               .caption = operationCaptions[k],
-                               .points = 12,
-                               .bold = true,
-                               .back = rgb::Orange});
+                all.push_back({.name = operationNames[k], .index = e,
+                               .bind = operationButtons[size_t(k)], .kind = R::Command,
+                               .parent = frame, .left = 24 + k * 792, .top = kButtonsTop,
+                               .width = 744, .height = 372, .caption = operationCaptions[k],
+                               .points = 12, .bold = true, .back = rgb::Orange});
         }
-        // clang-format off
         const ControlRow column[] = {
-            columnLabel("Label1", 60, 600, "Preparazione scheda di verifica", 12),
+            columnLabel("Label1", 60, 600, "Preparazione scheda di verifica", 9.75),
             columnLabel("Label2", 720, 300, "RICERCA DEL", 9.75),
             columnLabel("Label3", 1020, 480, "OPERAZIONI DI TIPO 1", 9.75),
             command5(0, 1500, "TERMINE"), command5(1, 1950, "RISULTATO"),
