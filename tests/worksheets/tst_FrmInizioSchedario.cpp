@@ -35,15 +35,6 @@ QPushButton *commandOf(QWidget *f, const QString &name)
     return controlOf<QPushButton>(f, name);
 }
 
-// Clicks a command button the way the teacher does: fails when it cannot be reached.
-#define CLICK(w)                                                                                   \
-    do {                                                                                           \
-        QWidget *clicked_ = (w);                                                                   \
-        QVERIFY2(reachable(clicked_),                                                              \
-                 qPrintable(QStringLiteral("cannot click ") + clicked_->objectName()));            \
-        clickOn(clicked_);                                                                         \
-    } while (0)
-
 // Which of the six buttons named `name` show the highlight; -1 for none. Fails on two.
 int highlighted(QWidget *f, const QString &name)
 {

@@ -53,14 +53,6 @@ QByteArray joined(const QList<QByteArray> &lines)
     return bytes;
 }
 
-#define CLICK(w)                                                                                   \
-    do {                                                                                           \
-        QWidget *clicked_ = (w);                                                                   \
-        QVERIFY2(reachable(clicked_),                                                              \
-                 qPrintable(QStringLiteral("cannot click ") + clicked_->objectName()));            \
-        clickOn(clicked_);                                                                         \
-    } while (0)
-
 } // namespace
 
 class TestFrmMaschera : public QObject
