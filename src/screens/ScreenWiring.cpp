@@ -15,7 +15,10 @@
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
 #include "screens/start/frmInizio.h"
+#include "screens/worksheets/FrmInizioSchedario.h"
 #include "screens/worksheets/FrmStampaSchede.h"
+#include "screens/worksheets/frmMaschera.h"
+#include "screens/worksheets/frmSfondo.h"
 
 std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
 {
@@ -48,11 +51,12 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
         return std::make_unique<FrmImpostazioni>(program);
     case ScreenId::StampaSchede:
         return std::make_unique<FrmStampaSchede>(program);
-    // Not built yet.
     case ScreenId::InizioSchedario:
+        return std::make_unique<FrmInizioSchedario>(program);
     case ScreenId::Sfondo:
+        return std::make_unique<frmSfondo>(program);
     case ScreenId::Maschera:
-        break;
+        return std::make_unique<frmMaschera>(program);
     }
     return nullptr;
 }
