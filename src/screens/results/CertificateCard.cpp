@@ -29,44 +29,6 @@ QFont fontOf(const CardLine &line)
 
 } // namespace
 
-int16_t markFor(int16_t correct, int16_t prepared)
-{
-    if (prepared == 0)
-        return 0;
-    return int16_t(std::floor(double(correct) * 10.0 / double(prepared)));
-}
-
-QString gradeFor(int16_t voto)
-{
-    switch (voto) {
-    case 10:
-    case 9:
-        return QStringLiteral("OTTIMO");
-    case 8:
-        return QStringLiteral("DISTINTO");
-    case 7:
-        return QStringLiteral("BUONO");
-    case 6:
-        return QStringLiteral("SUFFICIENTE");
-    case 5:
-        return QStringLiteral("SUFFICIENTE (!)");
-    default:
-        return QStringLiteral("Non classificato");
-    }
-}
-
-bool gradePrintable(const QString &valutazione)
-{
-    return valutazione != QLatin1String("Non classificato");
-}
-
-QString normalName(const QString &name)
-{
-    if (name.isEmpty())
-        return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
-}
-
 std::vector<CardLine> cardLines(const Stato &s, const QString &date)
 {
     const QString arial = QStringLiteral("Arial");

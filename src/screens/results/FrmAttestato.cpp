@@ -1,6 +1,7 @@
 #include "screens/results/FrmAttestato.h"
 
 #include "platform/Clock.h"
+#include "results/Grades.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
