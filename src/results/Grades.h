@@ -6,6 +6,9 @@
 
 // The mark and grade of a practice, and the pupil's name as the certificate prints it.
 
+// A list or a certificate is printed only after at least this many exercises.
+constexpr int kMinimumExercises = 10;
+
 // The mark in tenths of the correct answers over the exercises prepared, rounded down;
 // 0 when no exercise was prepared.
 int16_t markFor(int16_t correct, int16_t prepared);

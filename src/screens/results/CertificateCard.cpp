@@ -1,5 +1,8 @@
 #include "screens/results/CertificateCard.h"
 
+#include "core/Twips.h"
+#include "screens/common/Palette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,15 +12,15 @@
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kMetresPerInch = 0.0254;
+using twips::kMetresPerInch;
+constexpr double kTwipsPerInch = twips::kPerInch;
 // Room left and right of the widest line, and under the last one, in twips.
 constexpr double kSideMarginTw = 240;
 constexpr double kBottomMarginTw = 360;
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kCard(0xC0, 0xFF, 0xFF);
+const QColor kRed(QRgb(0xFF000000u | rgb::Red));
+const QColor kBlack(QRgb(0xFF000000u | rgb::Black));
+const QColor kCard(QRgb(0xFF000000u | rgb::LightCyan));
 
 QFont fontOf(const CardLine &line)
 {
