@@ -3,7 +3,7 @@
 // start and that whatever the parser reads, written again, reads back the same.
 
 #include "platform/TextFiles.h"
-#include "screens/start/SettingsLine.h"
+#include "settings/SettingsLine.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -19,8 +19,7 @@ public:
     PaintProbe(const char *name, QElapsedTimer &clock)
         : name_(name)
         , clock_(clock)
-    {
-    }
+    { }
 
     void watch(QWidget *window) { window->installEventFilter(this); }
 

@@ -11,7 +11,7 @@
 
 struct Objective
 {
-    const char *caption;        // the start screen's button
+    const char *caption; // the start screen's button
     const char *testoObiettivo; // title stored in the shared state
     int16_t casoMin;
     int16_t casoMax;
@@ -27,7 +27,8 @@ struct Level
 inline constexpr std::array<Objective, 6> kObjectives{{
     {"1. Calcolo del risultato", "CALCOLO DEL RISULTATO", 1, 1},
     {"2. Calcolo di un termine", "CALCOLO DEL TERMINE", 2, 3},
-    {"3. Calcolo del risultato o di un termine", "CALCOLO CASUALE DEL RISULTATO O DEL TERMINE", 1, 3},
+    {"3. Calcolo del risultato o di un termine", "CALCOLO CASUALE DEL RISULTATO O DEL TERMINE", 1,
+     3},
     {"4. Calcolo di un termine", "CALCOLO DEL NUMERO", 1, 6},
     {"5. Calcolo del segno:  =  <  >", "CALCOLO DEL SEGNO", 7, 12},
     {"6. Calcolo di un termine o del segno", "CALCOLO CASUALE DEL NUMERO O DEL SEGNO", 1, 12},

@@ -9,9 +9,18 @@
 namespace twips {
 
 constexpr double kPerInch = 1440.0;
+// The resolution assumed when a screen or an image does not tell its own.
+constexpr double kFallbackDpi = 96.0;
+constexpr double kMetresPerInch = 0.0254;
 
-constexpr double toPixels(double tw, double dpi) { return tw * dpi / kPerInch; }
-constexpr double fromPixels(double px, double dpi) { return px * kPerInch / dpi; }
+constexpr double toPixels(double tw, double dpi)
+{
+    return tw * dpi / kPerInch;
+}
+constexpr double fromPixels(double px, double dpi)
+{
+    return px * kPerInch / dpi;
+}
 
 // The four fractions of one control: its design rectangle over the design client size.
 struct Fractions

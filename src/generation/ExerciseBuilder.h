@@ -42,7 +42,7 @@ struct ExerciseLine
 
     // Copies of what the builder stored in the state, for the screen's convenience.
     QString rispostaEsatta; // exact text form: plain or blank-led digits, or "=", "<", ">"
-    QString logText;        // the exercise part of registro(numOperazioni)
+    QString logText; // the exercise part of registro(numOperazioni)
 };
 
 // Draws and builds the exercises of a practice. Reads and writes the shared state only.

@@ -112,12 +112,12 @@ QString wrongTryPart(const Stato &s, const QString &segnoEsito)
 QString correctClosingPart(const Stato &s)
 {
     return s.spazioAlunno + s.rispostaAlunno + u"  "_s + s.puntini + u" (s."_s + s.spazioSecondi
-            + s.testoParziale.trimmed() + u')';
+        + s.testoParziale.trimmed() + u')';
 }
 
 QString shownClosingPart(const Stato &s)
 {
     // The pad already counts a leading blank of the answer: without it "(s." is at 45.
-    return s.spazioEsatta + s.rispostaEsatta.trimmed() + u"°  "_s + s.puntini + u"(s."_s + s.spazioSecondi
-            + s.testoParziale.trimmed() + u')';
+    return s.spazioEsatta + s.rispostaEsatta.trimmed() + u"°  "_s + s.puntini + u"(s."_s
+        + s.spazioSecondi + s.testoParziale.trimmed() + u')';
 }

@@ -32,7 +32,7 @@ QString dotsTo38(const QString &line);
 struct TimeCaptions
 {
     QString partial; // LblTempoParziale
-    QString total;   // LblTempoTotale
+    QString total; // LblTempoTotale
 };
 
 // Times of the answer being judged at `now` (seconds since midnight), and puntini.

@@ -39,7 +39,7 @@ bool ProductAtMostMaxRule::admitsAnyPair() const
     if (low > high)
         return false;
     const int64_t smallest
-            = std::min({int64_t(low) * low, int64_t(low) * high, int64_t(high) * high});
+        = std::min({int64_t(low) * low, int64_t(low) * high, int64_t(high) * high});
     return smallest <= max;
 }
 

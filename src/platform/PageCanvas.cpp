@@ -1,13 +1,15 @@
 #include "platform/PageCanvas.h"
 
+#include "core/Twips.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kMetresPerInch = 0.0254;
+using twips::kMetresPerInch;
+constexpr double kTwipsPerInch = twips::kPerInch;
 
 } // namespace
 
@@ -46,8 +48,10 @@ void PageCanvas::drawImage(const QImage &image, double xTw, double yTw)
     // The picture keeps its physical size: its own dots per inch (96 when it has none),
     // counted in logical pixels as it was painted.
     const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : 96.0;
-    const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * kMetresPerInch : 96.0;
+    const double dpiX
+        = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : twips::kFallbackDpi;
+    const double dpiY
+        = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * kMetresPerInch : twips::kFallbackDpi;
     const QRectF target(xToDevice(xTw), yToDevice(yTw),
                         image.width() / ratio / dpiX * device_.logicalDpiX(),
                         image.height() / ratio / dpiY * device_.logicalDpiY());

@@ -27,9 +27,9 @@ inline QString logLine(int i)
     const QString dots(std::max<int>(0, 38 - int(line.size())), QLatin1Char('.'));
     if (i % 7 == 0)
         return line + alignedTo3(a * b) + QStringLiteral("°  ") + dots + QStringLiteral("(s.")
-               + lead(i) + QStringLiteral(")");
+            + lead(i) + QStringLiteral(")");
     return line + alignedTo3(a * b) + QStringLiteral("  ") + dots + QStringLiteral(" (s.") + lead(i)
-           + QStringLiteral(")");
+        + QStringLiteral(")");
 }
 
 // A practice of `count` exercises in the log.

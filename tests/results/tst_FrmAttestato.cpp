@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 #include "support/ScreenFixture.h"
 
+#include "results/Grades.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/CertificateCard.h"
@@ -205,7 +206,9 @@ private slots:
         QTest::newRow("capitals after the first") << "mARIO"
                                                   << "Mario";
         QTest::newRow("two words") << "ANNA MARIA"
-                                   << "Anna maria";
+                                   << "Anna Maria";
+        QTest::newRow("apostrophe") << "d'angelo"
+                                    << "D'Angelo";
         QTest::newRow("one letter") << "l"
                                     << "L";
         QTest::newRow("empty") << ""

@@ -19,7 +19,7 @@ namespace {
 const char *const kDesign = "designTwips";
 const char *const kOwnGeometry = "keepsOwnGeometry";
 
-QColor rgb(int value)
+QColor colourOf(int value)
 {
     return QColor(QRgb(0xFF000000u | unsigned(value)));
 }
@@ -111,18 +111,18 @@ bool keepsOwnGeometry(const QWidget *w)
 void setForeColor(QWidget *w, int value)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, rgb(value));
-    p.setColor(QPalette::Text, rgb(value));
-    p.setColor(QPalette::ButtonText, rgb(value));
+    p.setColor(QPalette::WindowText, colourOf(value));
+    p.setColor(QPalette::Text, colourOf(value));
+    p.setColor(QPalette::ButtonText, colourOf(value));
     w->setPalette(p);
 }
 
 void setBackColor(QWidget *w, int value)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, rgb(value));
-    p.setColor(QPalette::Base, rgb(value));
-    p.setColor(QPalette::Button, rgb(value));
+    p.setColor(QPalette::Window, colourOf(value));
+    p.setColor(QPalette::Base, colourOf(value));
+    p.setColor(QPalette::Button, colourOf(value));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -148,9 +148,9 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
     case ControlRow::Option: {
         auto *button = new PushOptionButton(QString(), parent);
         if (row.fore >= 0)
-            button->setTextColor(rgb(row.fore));
+            button->setTextColor(colourOf(row.fore));
         if (row.back >= 0)
-            button->setColors(rgb(row.back), rgb(row.back));
+            button->setColors(colourOf(row.back), colourOf(row.back));
         w = button;
         break;
     }

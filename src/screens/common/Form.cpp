@@ -33,8 +33,8 @@ Form::~Form() = default;
 double Form::twipsPerPixel() const
 {
     const QScreen *s = screen();
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    return twips::kPerInch / (dpi > 0 ? dpi : 96.0);
+    const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
+    return twips::kPerInch / (dpi > 0 ? dpi : twips::kFallbackDpi);
 }
 
 void Form::showAsDesigned()

@@ -4,6 +4,8 @@
 
 // The program's colours, as RGB values, and the alignments its tables use.
 namespace rgb {
+inline constexpr int White = 0xFFFFFF;
+inline constexpr int Black = 0x000000;
 inline constexpr int LightYellow = 0xFFFFC0;
 inline constexpr int Yellow = 0xFFFF80;
 inline constexpr int LightOrange = 0xFFE0C0;

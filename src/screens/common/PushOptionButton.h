@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/Palette.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -12,8 +14,8 @@ class PushOptionButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    static constexpr QRgb kNormal = 0xFFFFE0C0;
-    static constexpr QRgb kFocused = 0xFFFFC080;
+    static constexpr QRgb kNormal = 0xFF000000u | rgb::LightOrange;
+    static constexpr QRgb kFocused = 0xFF000000u | rgb::Orange;
 
     explicit PushOptionButton(const QString &text, QWidget *parent = nullptr);
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QColor kCrossColour{0xFF, 0x00, 0x00};
+const QColor kCrossColour{QRgb(0xFF000000u | rgb::Red)};
 constexpr int kCrossWidth = 3;
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "screens/results/CertificateCard.h"
 
+#include "core/Twips.h"
+#include "screens/common/Palette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,15 +12,15 @@
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kMetresPerInch = 0.0254;
+using twips::kMetresPerInch;
+constexpr double kTwipsPerInch = twips::kPerInch;
 // Room left and right of the widest line, and under the last one, in twips.
 constexpr double kSideMarginTw = 240;
 constexpr double kBottomMarginTw = 360;
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kCard(0xC0, 0xFF, 0xFF);
+const QColor kRed(QRgb(0xFF000000u | rgb::Red));
+const QColor kBlack(QRgb(0xFF000000u | rgb::Black));
+const QColor kCard(QRgb(0xFF000000u | rgb::LightCyan));
 
 QFont fontOf(const CardLine &line)
 {
@@ -28,44 +31,6 @@ QFont fontOf(const CardLine &line)
 }
 
 } // namespace
-
-int16_t markFor(int16_t correct, int16_t prepared)
-{
-    if (prepared == 0)
-        return 0;
-    return int16_t(std::floor(double(correct) * 10.0 / double(prepared)));
-}
-
-QString gradeFor(int16_t voto)
-{
-    switch (voto) {
-    case 10:
-    case 9:
-        return QStringLiteral("OTTIMO");
-    case 8:
-        return QStringLiteral("DISTINTO");
-    case 7:
-        return QStringLiteral("BUONO");
-    case 6:
-        return QStringLiteral("SUFFICIENTE");
-    case 5:
-        return QStringLiteral("SUFFICIENTE (!)");
-    default:
-        return QStringLiteral("Non classificato");
-    }
-}
-
-bool gradePrintable(const QString &valutazione)
-{
-    return valutazione != QLatin1String("Non classificato");
-}
-
-QString normalName(const QString &name)
-{
-    if (name.isEmpty())
-        return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
-}
 
 std::vector<CardLine> cardLines(const Stato &s, const QString &date)
 {

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "results/Grades.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -112,7 +113,7 @@ void FrmAttestato::drawCertificate()
 {
     stato.nomeAlunno = normalName(stato.nomeAlunno);
     const QScreen *s = screen();
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
     // Three device pixels to a screen pixel at least, so that the printed card is sharp
     // (about 300 dots per inch) and not the screen's coarse picture enlarged.
     const double ratio = std::max(s ? s->devicePixelRatio() : 1.0, kPrintSharpness);
@@ -158,7 +159,7 @@ void FrmAttestato::Option5_MouseDown(int index)
 {
     switch (index) {
     case 0:
-        if (stato.numOperazioni > 9) {
+        if (stato.numOperazioni >= kMinimumExercises) {
             printCard();
         } else {
             program.services().messages.show(QString::fromUtf8(kTooFewExercises));

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "results/Grades.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -88,7 +89,7 @@ void FrmStampaEsercizio::Option1_MouseDown(int index)
         openNamePanel();
         break;
     case 2:
-        if (stato.numOperazioni > 9)
+        if (stato.numOperazioni >= kMinimumExercises)
             printExercises();
         else
             program.services().messages.show(QString::fromUtf8(kTooFewExercises));

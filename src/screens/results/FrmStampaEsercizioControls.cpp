@@ -84,7 +84,7 @@ std::span<const ControlRow> FrmStampaEsercizio::controlTable()
             {.name = "cmdAvanti", .bind = bindTo<&FrmStampaEsercizio::cmdAvanti>,
              .kind = R::Command, .parent = "fraNome", .left = 1980, .top = 3120, .width = 2700,
              .height = 930, .caption = "AVANTI", .font = kCourier, .points = kFormPoints,
-             .back = 0xFF80FF},
+             .back = rgb::Magenta},
         };
         // clang-format on
         all.insert(all.end(), std::begin(rest), std::end(rest));

@@ -6,8 +6,8 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/start/SettingsLine.h"
 #include "screens/start/frmInizioControls.h"
+#include "settings/SettingsLine.h"
 
 #include <QGroupBox>
 #include <QLabel>

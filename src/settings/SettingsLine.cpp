@@ -1,4 +1,4 @@
-#include "screens/start/SettingsLine.h"
+#include "settings/SettingsLine.h"
 
 namespace {
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The mark and grade of a practice, and the pupil's name as the certificate prints it.
+
+// A list or a certificate is printed only after at least this many exercises.
+constexpr int kMinimumExercises = 10;
+
+// The mark in tenths of the correct answers over the exercises prepared, rounded down;
+// 0 when no exercise was prepared.
+int16_t markFor(int16_t correct, int16_t prepared);
+// The grade word of a mark: "OTTIMO" ... "SUFFICIENTE (!)", else "Non classificato".
+QString gradeFor(int16_t voto);
+// Whether a certificate with this grade word may be printed.
+bool gradePrintable(const QString &valutazione);
+// Every word with a capital, the rest in lower case; a word starts after a blank, an
+// apostrophe or a hyphen ("Mario Rossi", "D'Angelo", "Anna-Maria").
+QString normalName(const QString &name);
