@@ -434,6 +434,7 @@ void TestStart::curtainsOpenAtAnyResolution()
         }
     }
     resizeClient(f, QSize(2 * px, 400));
+    qWarning("DBG win %d client %d px %d min %d", f->width(), f->client()->width(), px, f->minimumSizeHint().width());
     QCOMPARE(controlOf<QWidget>(f, u"Picture1"_s)->width(), px);
     QVERIFY(f->TimerTendine().isActive());
     for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
