@@ -433,8 +433,10 @@ void TestStart::curtainsOpenAtAnyResolution()
             break;
         }
     }
+    // The curtains move only when the test ticks them: a slow relayout must not let the timer
+    // take a step before the widths are read.
+    f->TimerTendine().setInterval(3600 * 1000);
     resizeClient(f, QSize(2 * px, 400));
-    qWarning("DBG win %d client %d px %d min %d", f->width(), f->client()->width(), px, f->minimumSizeHint().width());
     QCOMPARE(controlOf<QWidget>(f, u"Picture1"_s)->width(), px);
     QVERIFY(f->TimerTendine().isActive());
     for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
