@@ -123,7 +123,7 @@ void Form::fitText(Record &r)
     if (text == r.fittedText && box == r.fittedBox)
         return;
     if (text != r.fittedText || r.fittedText.isNull())
-        r.lines = designLines(r.designFont, text, r.designBox);
+        r.lines = designLines(r.designFont, text, r.designBox, wrapsWords(w));
     r.fittedText = text;
     r.fittedBox = box;
     const double points = fittedPointSize(r.designFont, text, box, r.lines);

@@ -81,9 +81,17 @@ QRect textBox(const QWidget *w)
     return w->rect();
 }
 
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox)
+bool wrapsWords(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    return !label || label->wordWrap();
+}
+
+int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {
     const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
+    if (!wraps)
+        return breaks;
     const QFontMetricsF fm(designFont);
     const QSizeF size = wrappedSize(fm, text, designBox.width());
     if (size.height() <= designBox.height() && size.width() <= designBox.width())

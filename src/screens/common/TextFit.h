@@ -18,9 +18,11 @@ QString shownText(const QWidget *w);
 // The rectangle, in the widget's coordinates, that its caption is drawn in.
 QRect textBox(const QWidget *w);
 
-// How many lines `text` may take: the lines the design gives it (its line breaks, or the lines it
-// wraps into in the design box when they all fit there).
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox);
+// Whether the control may wrap its caption at blanks (a label the screen set to one line may not).
+bool wrapsWords(const QWidget *w);
+// How many lines `text` may take: the lines the design gives it (its line breaks, or, where words
+// wrap, the lines it wraps into in the design box when they all fit there).
+int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps);
 
 // The largest point size, up to the design font's, at which `text` fits in `box` word-wrapped on
 // at most `lines` lines; a small floor when nothing fits.

@@ -53,6 +53,9 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
     client()->setFont(font);
     setBackColor(client(), rgb::Yellow);
     buildControls(controlTable());
+    // A log line is one line: at a narrow window it is made smaller, not wrapped.
+    for (int i = 1; i <= kShownLines; ++i)
+        LblOp[i]->setWordWrap(false);
     onPress(Option1, [this](int k) { Option1_MouseDown(k); });
     actOncePerDoubleClick(Option1[2]);
     connect(&program, &Program::exerciseListRequested, this, &FrmStampaEsercizio::fillList);
