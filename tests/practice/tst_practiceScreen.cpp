@@ -24,6 +24,12 @@ QPoint centreOnWindow(QWidget *w)
     return w->mapTo(w->window(), w->rect().center());
 }
 
+// Whether `w` is centred across `box` (same parent), to a pixel of rounding.
+bool centredOn(const QWidget *w, const QWidget *box)
+{
+    return qAbs(2 * w->x() + w->width() - (2 * box->x() + box->width())) <= 2;
+}
+
 } // namespace
 
 class TestPracticeScreen : public QObject, PracticeFixture
@@ -211,9 +217,8 @@ private slots:
         const QString marker
             = sign ? QStringLiteral("lblRif2(%1)") : QStringLiteral("lblRifer(%1)");
         QCOMPARE(box->x(), controlOf(f, marker.arg(answerMarker))->x());
-        QCOMPARE(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s)->x(), box->x());
-        const int offset = sign ? 0 : qRound(700 / f->twipsPerPixel());
-        QCOMPARE(controlOf(f, sign ? u"lblLineeS"_s : u"lblLinee"_s)->x(), box->x() + offset);
+        QVERIFY(centredOn(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s), box));
+        QVERIFY(centredOn(controlOf(f, sign ? u"lblLineeS"_s : u"lblLinee"_s), box));
     }
 
     // A resize re-lays the screen and keeps the exercise, its answer and its panel.
@@ -287,7 +292,14 @@ private slots:
             // The answer box and its companions follow the scaled markers.
             QWidget *box = controlOf(f, sign ? u"lblSegno2"_s : u"lblRisultato1"_s);
             QWidget *crossBox = controlOf(f, sign ? u"lblLineeS"_s : u"lblLinee"_s);
-            QCOMPARE(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s)->x(), box->x());
+            // The correction and the cross stay centred on the answer box at every size.
+            QVERIFY(centredOn(controlOf(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s), box));
+            QVERIFY2(centredOn(crossBox, box),
+                     qPrintable(QStringLiteral("cross at %1+%2, box at %3+%4")
+                                    .arg(crossBox->x())
+                                    .arg(crossBox->width())
+                                    .arg(box->x())
+                                    .arg(box->width())));
             auto *cross = controlOf<LineWidget>(f, sign ? u"Line1"_s : u"Line3"_s);
             QCOMPARE(cross->from(), QPointF(crossBox->geometry().topLeft()));
             QCOMPARE(cross->isVisible(), state == u"wrong"_s || state == u"shown"_s);

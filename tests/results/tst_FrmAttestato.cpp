@@ -151,15 +151,23 @@ private slots:
     void wholeCardIsSeen_data()
     {
         QTest::addColumn<QString>("objective");
-        QTest::newRow("short objective") << "CALCOLO DEL RISULTATO";
-        QTest::newRow("longest objective") << "CALCOLO CASUALE DEL RISULTATO O DEL TERMINE";
+        QTest::addColumn<QSize>("window");
+        const QString longest = QStringLiteral("CALCOLO CASUALE DEL RISULTATO O DEL TERMINE");
+        QTest::newRow("short objective") << "CALCOLO DEL RISULTATO" << QSize(1280, 1024);
+        QTest::newRow("longest objective") << longest << QSize(1280, 1024);
+        // Shorter windows: the card shrinks to stay above the buttons.
+        QTest::newRow("laptop 1366x700") << longest << QSize(1366, 700);
+        QTest::newRow("1024x600") << longest << QSize(1024, 600);
+        QTest::newRow("800x600") << longest << QSize(800, 600);
     }
     void wholeCardIsSeen()
     {
         QFETCH(QString, objective);
+        QFETCH(QSize, window);
         stato().testoObiettivo = objective;
         practice(17, 20);
         auto *f = open();
+        resizeClient(f, window);
         const QImage card = f->card();
         const Inked ink = inkOf(card);
         const double ratio = card.devicePixelRatio();
@@ -174,7 +182,14 @@ private slots:
 
         // On screen: the whole card, not covered by the buttons, and what is shown is the image.
         auto *surface = controlOf<QWidget>(f, QStringLiteral("Picture1"));
-        QCOMPARE(surface->size(), card.deviceIndependentSize().toSize());
+        // The card as drawn, or smaller in the same proportions; the printed image is unchanged.
+        const QSizeF natural = card.deviceIndependentSize();
+        QVERIFY(surface->width() <= qCeil(natural.width()));
+        QVERIFY(surface->height() <= qCeil(natural.height()));
+        QVERIFY(qAbs(surface->width() / natural.width() - surface->height() / natural.height())
+                < 0.01);
+        if (window.height() >= 1024)
+            QCOMPARE(surface->size(), natural.toSize());
         const QRect frame = controlOf<QGroupBox>(f, QStringLiteral("Frame4"))->geometry();
         QVERIFY(surface->geometry().bottom() < frame.top());
         QVERIFY(f->client()->rect().contains(surface->geometry()));
@@ -241,6 +256,17 @@ private slots:
         QCOMPARE(tp->printer.pictures.front(), card);
         QVERIFY(tp->messages.shown.isEmpty());
         QVERIFY(button(f, 0)->isEnabled());
+    }
+
+    // A double click on "STAMPA L'ATTESTATO" prints one card; on the other buttons it is two
+    // presses, as everywhere.
+    void doubleClickPrintsOnce()
+    {
+        practice(17, 20);
+        auto *f = open();
+        doubleClickOn(button(f, 0));
+        QCOMPARE(tp->printer.calls.count(QStringLiteral("end")), 1);
+        QCOMPARE(tp->printer.pictures.size(), size_t(1));
     }
 
     // Push-style buttons: orange with the focus, light orange without, text dark blue.

@@ -110,22 +110,52 @@ private slots:
         QVERIFY(tp->program->loaded<FrmStampaEsercizio>());
     }
 
+    // Without a name the heading is too wide for the sheet at 16 points (Courier's advance is
+    // 0.6 of the size): it is printed at the largest half point that fits.
     void printsThePlaceholderHeadingWithoutName()
     {
         fillLog(stato(), 10);
         auto *f = open();
         PRESS(button(f, 2));
 
-        const QStringList heading{QStringLiteral("font Courier New"),
-                                  QStringLiteral("x 1000"),
-                                  QStringLiteral("y 1000"),
-                                  QStringLiteral("size 16"),
-                                  QStringLiteral("text Nomeutente '..................."),
-                                  QStringLiteral("text     Data di stampa 11/12/26"),
-                                  QStringLiteral("size 12"),
-                                  QStringLiteral("bold 1"),
-                                  QStringLiteral("y 2000")};
+        const QString whole = QStringLiteral("Nomeutente '...................    Data di stampa "
+                                             "11/12/26");
+        double fitting = 16;
+        while (1000 + whole.size() * fitting * 12 > Printer::kA4PrintableWidth)
+            fitting -= 0.5;
+        QVERIFY(fitting < 16);
+        QStringList heading{QStringLiteral("font Courier New"), QStringLiteral("x 1000"),
+                            QStringLiteral("y 1000")};
+        for (double size = 16; size >= fitting; size -= 0.5)
+            heading << QStringLiteral("size ") + QString::number(size);
+        heading << QStringList{QStringLiteral("text Nomeutente '..................."),
+                               QStringLiteral("text     Data di stampa 11/12/26"),
+                               QStringLiteral("size 12"), QStringLiteral("bold 1"),
+                               QStringLiteral("y 2000")};
         QCOMPARE(printer().calls.mid(0, heading.size()), heading);
+    }
+
+    // With a name of up to 15 characters and a full date the heading stays at 16 points.
+    void fifteenLetterNameKeepsSixteenPoints()
+    {
+        fillLog(stato(), 10);
+        stato().nomeAlunno = QStringLiteral("Massimiliano Be");
+        tp->clock.date = QStringLiteral("11/12/2026");
+        auto *f = open();
+        PRESS(button(f, 2));
+        QCOMPARE(printer().calls.mid(3, 2),
+                 (QStringList{QStringLiteral("size 16"),
+                              QStringLiteral("line Nome Massimiliano Be    Data di stampa "
+                                             "11/12/2026")}));
+    }
+
+    // A double click on "STAMPA" prints one page, whatever the printer says about being busy.
+    void doubleClickPrintsOnce()
+    {
+        fillLog(stato(), 10);
+        auto *f = open();
+        doubleClickOn(button(f, 2));
+        QCOMPARE(printer().calls.count(QStringLiteral("end")), 1);
     }
 
     void printsBlocksOfTen()
@@ -206,10 +236,18 @@ private slots:
                                                   u"!line Nome Mario    Data di stampa 11/12/26"_s};
         QTest::newRow("placeholder") << ""
                                      << "text Nomeutente"
-                                     << QStringList{u"x 1000"_s, u"y 1000"_s, u"size 16"_s,
+                                     << QStringList{u"x 1000"_s,
+                                                    u"y 1000"_s,
+                                                    u"size 16"_s,
+                                                    u"size 15.5"_s,
+                                                    u"size 15"_s,
+                                                    u"size 14.5"_s,
                                                     u"!text Nomeutente '..................."_s};
+        // A size the printer refuses is passed over for the next smaller one.
         QTest::newRow("size") << "Mario" << u"size 16"_s
-                              << QStringList{u"x 1000"_s, u"y 1000"_s, u"!size 16"_s};
+                              << QStringList{u"x 1000"_s, u"y 1000"_s, u"!size 16"_s,
+                                             u"size 15.5"_s,
+                                             u"line Nome Mario    Data di stampa 11/12/26"_s};
     }
     void failingHeadingIsLeftOut()
     {
@@ -423,6 +461,7 @@ private slots:
         QTest::newRow("mouse") << "mouse";
         QTest::newRow("Enter") << "enter";
         QTest::newRow("Space") << "space";
+        QTest::newRow("Enter in the name box") << "enter in box";
     }
     void avantiTakesTheNameAsTyped()
     {
@@ -435,6 +474,8 @@ private slots:
         auto *avanti = controlOf<QPushButton>(f, QStringLiteral("cmdAvanti"));
         if (how == QLatin1String("mouse")) {
             clickOn(avanti);
+        } else if (how == QLatin1String("enter in box")) {
+            QTest::keyClick(txtNome, Qt::Key_Return);
         } else {
             avanti->setFocus();
             QTest::keyClick(avanti, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
@@ -453,7 +494,7 @@ private slots:
         clickOn(controlOf<QPushButton>(f, QStringLiteral("cmdAvanti")));
         QVERIFY(stato().nomeAlunno.isEmpty());
         PRESS(button(f, 2));
-        QCOMPARE(printer().calls.value(4), QStringLiteral("text Nomeutente '..................."));
+        QVERIFY(printer().calls.contains(QStringLiteral("text Nomeutente '...................")));
     }
 
     // Only the button with the focus is orange, also after the panel took the focus and gave

@@ -83,6 +83,7 @@ private slots:
                                             QStringLiteral("operazioni"));
         program->setModalWaits(false);
         messages.shown.clear();
+        clock.date = FakeClock().date;
     }
     void cleanup()
     {
@@ -130,6 +131,42 @@ private slots:
         QVERIFY2(qAbs(width - chars * points * 12) <= chars * points * 12 * 0.01,
                  qPrintable(QString::number(width)));
         printer->abortDoc();
+    }
+
+    // The list's heading, with or without a name and with a four-digit year, lies inside the
+    // page as the PDF is read back: every word ends left of the page's right edge.
+    void headingStaysInsideThePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no name") << QString();
+        QTest::newRow("15 characters") << QStringLiteral("Massimiliano Be");
+    }
+    void headingStaysInsideThePage()
+    {
+        QFETCH(QString, name);
+        Stato &s = program->stato();
+        fillLog(s, 10);
+        s.nomeAlunno = name;
+        clock.date = QStringLiteral("13/12/2026");
+        auto *f = program->showForm<FrmStampaEsercizio>();
+        pressOn(controlOf<QWidget>(f, QStringLiteral("Option1(2)")));
+        QVERIFY(messages.shown.isEmpty());
+        const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
+        const auto page
+            = QRegularExpression(uR"re(<page width="([\d.]+)")re"_s).match(html).captured(1);
+        QVERIFY(!page.isEmpty());
+        static const QRegularExpression word(
+            uR"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"_s);
+        int words = 0;
+        bool dateSeen = false;
+        for (auto it = word.globalMatch(html); it.hasNext(); ++words) {
+            const auto m = it.next();
+            QVERIFY2(m.captured(1).toDouble() >= 0 && m.captured(2).toDouble() <= page.toDouble(),
+                     qPrintable(m.captured(3) + u" ends at "_s + m.captured(2)));
+            dateSeen = dateSeen || m.captured(3) == u"13/12/2026"_s;
+        }
+        QVERIFY(words > 30);
+        QVERIFY(dateSeen);
     }
 
     void printsTheExerciseListIntoAPdf()

@@ -2,12 +2,15 @@
 
 #include "screens/common/PushOptionButton.h"
 #include "screens/start/frmInizio.h"
+#include "screens/start/frmInizioControls.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -60,6 +63,8 @@ private slots:
     void readsSettingsFile_data();
     void readsSettingsFile();
     void firstRunAvantiCreatesFile();
+    void groupBehindIsHiddenAndMarkersUnnamed();
+    void clientAreaHasTheDesignSize();
     void unwritableFolderIsSilent();
     void choicesFollowTheOrder_data();
     void choicesFollowTheOrder();
@@ -142,6 +147,44 @@ void TestStart::firstRunAvantiCreatesFile()
     PRESS(button(f, u"Option2(0)"_s));
     PRESS(button(f, u"Option3(0)"_s));
     QCOMPARE(settingsOnDisk(), QByteArray(" 6  1 \r\n"));
+}
+
+// Tab and screen readers skip the objectives behind the front group; the marker strips have no
+// name of their own (an empty label in a frame would take the frame's title).
+void TestStart::groupBehindIsHiddenAndMarkersUnnamed()
+{
+    auto *f = open();
+    for (int round = 0; round < 2; ++round) {
+        const int front = f->gruppoObiettivi() == 1 ? 0 : 3;
+        for (int i = 0; i < 6; ++i) {
+            const bool inFront = i >= front && i < front + 3;
+            QCOMPARE(button(f, u"Option1(%1)"_s.arg(i))->isVisible(), inFront);
+            QCOMPARE(label(f, u"Label9(%1)"_s.arg(i))->isVisible(), inFront);
+        }
+        clickOn(label(f, u"lblCambiaOb"_s));
+    }
+    const auto markers = f->findChildren<QLabel *>(QRegularExpression(u"^Label(9|10)\\("_s));
+    QCOMPARE(markers.size(), 10);
+    for (QLabel *marker : markers) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(marker);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QString());
+    }
+}
+
+// Shown without a window manager that maximizes, the window keeps its size: the client area
+// below the menu bar is the design size.
+void TestStart::clientAreaHasTheDesignSize()
+{
+    auto *f = t->program->load<frmInizio>();
+    f->showAsDesigned();
+    f->showNormal();
+    QCoreApplication::processEvents();
+    const QSize design(qRound(kInizioWidth / f->twipsPerPixel()),
+                       qRound(kInizioHeight / f->twipsPerPixel()));
+    QVERIFY(qAbs(f->client()->width() - design.width()) <= 1);
+    QVERIFY2(qAbs(f->client()->height() - design.height()) <= 1,
+             qPrintable(u"%1 of %2"_s.arg(f->client()->height()).arg(design.height())));
 }
 
 void TestStart::unwritableFolderIsSilent()
@@ -371,6 +414,9 @@ void TestStart::curtainsOpenAtAnyResolution()
             break;
         }
     }
+    // The curtains move only when the test ticks them: a slow relayout must not let the timer
+    // take a step before the widths are read.
+    f->TimerTendine().setInterval(3600 * 1000);
     resizeClient(f, QSize(2 * px, 400));
     QCOMPARE(controlOf<QWidget>(f, u"Picture1"_s)->width(), px);
     QVERIFY(f->TimerTendine().isActive());

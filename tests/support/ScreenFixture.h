@@ -82,13 +82,16 @@ inline void clickOn(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-// A double click as the window system delivers it: press, release, press, double click, release.
+// A double click as X11 delivers it to a Qt widget: press, release, double click, release. There
+// is no second press. Recorded under Xvfb with `xdotool click --repeat 2 --delay 80 1` on a
+// window logging its mouse events:
+//     MouseButtonPress, MouseButtonRelease, MouseButtonDblClick, MouseButtonRelease
+// (QTest::mouseDClick on a widget sends the double-click event alone.)
 inline void doubleClickOn(QWidget *w)
 {
     const QPoint at = w->rect().center();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
 }

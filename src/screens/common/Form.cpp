@@ -3,10 +3,18 @@
 #include "platform/Fonts.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/Program.h"
+#include "screens/common/TextFit.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
+
+namespace {
+
+// The font a caption was designed with, kept on the control before any fitting.
+constexpr const char *kDesignFont = "operazioniDesignFont";
+
+} // namespace
 
 Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
     : program(runningProgram)
@@ -39,6 +47,20 @@ double Form::twipsPerPixel() const
 
 void Form::showAsDesigned()
 {
+    // Without a window manager that maximizes, the window keeps the size it is given: the design
+    // size is the client area's, so the menu bar (added by the screen after the constructor
+    // sized the window) comes on top of it.
+    if (!sizedForMenu_) {
+        sizedForMenu_ = true;
+        if (QWidget *bar = menuWidget(); bar && !bar->isHidden()) {
+            const double tpp = twipsPerPixel();
+            const int width = int(designTwips_.width() / tpp);
+            const int barHeight = bar->hasHeightForWidth() ? bar->heightForWidth(width) : -1;
+            resize(width,
+                   int(designTwips_.height() / tpp)
+                       + (barHeight > 0 ? barHeight : bar->sizeHint().height()));
+        }
+    }
     if (maximized_)
         showMaximized();
     else
@@ -57,25 +79,69 @@ void Form::buildControls(std::span<const ControlRow> rows)
 void Form::recordLayout()
 {
     records_.clear();
+    recordOf_.clear();
     const auto all = client_->findChildren<QWidget *>();
     for (QWidget *w : all) {
         if (!hasDesignTwips(w) || keepsOwnGeometry(w))
             continue;
-        records_.push_back({w, twips::record(designTwips(w), designTwips_)});
+        Record r;
+        r.widget = w;
+        r.fractions = twips::record(designTwips(w), designTwips_);
+        if (hasFittedText(w)) {
+            // Recorded once: a second recording must not take a fitted font for the design.
+            if (!w->property(kDesignFont).isValid())
+                w->setProperty(kDesignFont, w->font());
+            r.fitsText = true;
+            r.designFont = w->property(kDesignFont).value<QFont>();
+            // Controls stand at their design size until the first layout.
+            r.designBox = textBox(w).size();
+            recordOf_.insert(w, records_.size());
+            w->installEventFilter(this);
+        }
+        records_.push_back(std::move(r));
     }
 }
 
 void Form::applyLayout()
 {
     const QSizeF size = client_->size();
-    for (const Record &r : records_) {
-        if (r.widget)
-            r.widget->setGeometry(twips::apply(r.fractions, size));
+    for (Record &r : records_) {
+        if (!r.widget)
+            continue;
+        r.widget->setGeometry(twips::apply(r.fractions, size));
+        // Hidden captions are fitted when they are first drawn.
+        if (r.fitsText && r.widget->isVisibleTo(client_))
+            fitText(r);
+    }
+}
+
+void Form::fitText(Record &r)
+{
+    QWidget *w = r.widget;
+    const QString text = shownText(w);
+    const QSize box = textBox(w).size();
+    if (text == r.fittedText && box == r.fittedBox)
+        return;
+    if (text != r.fittedText || r.fittedText.isNull())
+        r.lines = designLines(r.designFont, text, r.designBox, wrapsWords(w));
+    r.fittedText = text;
+    r.fittedBox = box;
+    const double points = fittedPointSize(r.designFont, text, box, r.lines);
+    if (w->font().pointSizeF() != points) {
+        QFont font = r.designFont;
+        font.setPointSizeF(points);
+        w->setFont(font);
     }
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // A caption set since the last layout is fitted before it is drawn.
+    if (event->type() == QEvent::Paint) {
+        const auto found = recordOf_.constFind(watched);
+        if (found != recordOf_.constEnd() && records_[*found].widget)
+            fitText(records_[*found]);
+    }
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             applyLayout();

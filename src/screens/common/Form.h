@@ -5,6 +5,8 @@
 #include "screens/common/PushOptionButton.h"
 #include "screens/common/ScreenId.h"
 
+#include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -56,7 +58,9 @@ protected:
     void buildControls(std::span<const ControlRow> rows);
     // Records the proportions of every control built so far.
     void recordLayout();
-    // Moves every recorded control to its proportional place in the current client area.
+    // Moves every recorded control to its proportional place in the current client area, and
+    // draws every label's and button's caption at the largest size up to its design font that
+    // fits its box (see TextFit.h). A caption changed later is fitted when it is next drawn.
     void applyLayout();
     // Runs after every re-layout; screens place what follows the layout here.
     virtual void afterResize() { }
@@ -75,9 +79,20 @@ private:
     {
         QPointer<QWidget> widget;
         twips::Fractions fractions;
+        // Captions only: the design font and text box, and what the font was last fitted to.
+        bool fitsText = false;
+        QFont designFont;
+        QSizeF designBox;
+        QString fittedText;
+        QSize fittedBox;
+        int lines = 1;
     };
+    void fitText(Record &r);
+
     QWidget *client_;
     QSizeF designTwips_;
     std::vector<Record> records_;
+    QHash<const QObject *, std::size_t> recordOf_;
     bool maximized_ = true;
+    bool sizedForMenu_ = false;
 };

@@ -46,7 +46,8 @@ void PushOptionButton::paintEvent(QPaintEvent *)
     }
     p.setPen(isEnabled() ? text_ : QColor(0x90, 0x90, 0x90));
     p.setFont(font());
-    p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(QRectF(rect().marginsRemoved(kTextInset)), Qt::AlignCenter | Qt::TextWordWrap,
+               text());
 }
 
 void PushOptionButton::mousePressEvent(QMouseEvent *event)
@@ -65,9 +66,10 @@ void PushOptionButton::mouseReleaseEvent(QMouseEvent *event)
 
 void PushOptionButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A double click arrives as press, release, press, double click, release: both presses
-    // have acted already, so the double click itself does nothing.
+    // Under X11 a double click arrives as press, release, double click, release: there is no
+    // second press, so the double click is the second press.
     event->accept();
+    emit pressedByMouse();
 }
 
 void PushOptionButton::mouseMoveEvent(QMouseEvent *event)

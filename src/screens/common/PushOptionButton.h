@@ -4,18 +4,21 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QMargins>
 
 // An option button drawn as a large push button. It acts on the mouse press
-// (any mouse button), never stays selected, and shows the keyboard focus by its
-// colour: light orange normally, orange while focused. A keypad button also turns orange
-// when the mouse is released on it, once switched on for it.
-// Space and Enter do nothing.
+// (any mouse button; the double-click event counts as the second press), never stays selected, and
+// shows the keyboard focus by its colour: light orange normally, orange while focused. A keypad
+// button also turns orange when the mouse is released on it, once switched on for it. Space and
+// Enter do nothing.
 class PushOptionButton : public QAbstractButton
 {
     Q_OBJECT
 public:
     static constexpr QRgb kNormal = 0xFF000000u | rgb::LightOrange;
     static constexpr QRgb kFocused = 0xFF000000u | rgb::Orange;
+    // Between the button's edge and the rectangle its caption is drawn in.
+    static constexpr QMargins kTextInset{5, 3, 5, 3};
 
     explicit PushOptionButton(const QString &text, QWidget *parent = nullptr);
 

@@ -8,5 +8,3 @@
 constexpr double kOperativoWidth = 11925;
 constexpr double kOperativoHeight = 8595;
 
-// Offset of the cross-out rectangle from the left edge of the answer box.
-constexpr double kLineeOffsetTwips = 700;

@@ -51,10 +51,13 @@ void FrmOperativo::placeExerciseLine()
             lblSegno2->move(lblRif2[answerAt]->x(), lblSegno2->y());
         }
     }
-    lblCorrezione->move(lblRisultato1->x(), lblCorrezione->y());
+    // The correction and the cross are centred on the answer box at every window size.
+    const auto centreOn = [](QWidget *w, const QWidget *box) {
+        w->move(box->x() + (box->width() - w->width()) / 2, w->y());
+    };
+    centreOn(lblCorrezione, lblRisultato1);
     lblCorrezioneS->move(lblSegno2->x(), lblCorrezioneS->y());
-    lblLinee->move(lblRisultato1->x() + int(std::lround(toPixels(kLineeOffsetTwips))),
-                   lblLinee->y());
+    centreOn(lblLinee, lblRisultato1);
     lblLineeS->move(lblSegno2->x(), lblLineeS->y());
     PosizionaLinee();
 }

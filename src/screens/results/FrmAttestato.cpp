@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "results/Grades.h"
+#include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -45,7 +46,8 @@ protected:
         QPainter painter(this);
         // The card is drawn finer than the screen, for paper; smooth it down here.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
+        // On a short window the card is shown smaller, in proportion; the image is unchanged.
+        painter.drawImage(QRectF(rect()), image_);
     }
 
 private:
@@ -93,6 +95,7 @@ FrmAttestato::FrmAttestato(Program &runningProgram)
     setKeepsOwnGeometry(Picture1);
     buildControls(controlTable());
     onPress(Option5, [this](int k) { Option5_MouseDown(k); });
+    actOncePerDoubleClick(Option5[0]);
 
     recordLayout();
     gradePractice();
@@ -143,14 +146,21 @@ void FrmAttestato::placeCard()
         return;
     const QSizeF clientSize = client()->size();
     const QRect box = twips::apply(twips::record(kCardDesign, designClientTwips()), clientSize);
-    const QSize size = card_.deviceIndependentSize().toSize();
+    const QRect frame
+        = twips::apply(twips::record(designTwips(Frame4), designClientTwips()), clientSize);
     const int top = box.top();
+    const int gap = int(toPixels(kGapTw));
+    // The whole card stays in view above the buttons: on a short or narrow window it shrinks,
+    // keeping its proportions. The printed card keeps its own size.
+    const QSizeF natural = card_.deviceIndependentSize();
+    const double room = clientSize.height() - frame.height() - gap - top;
+    const double scale = std::clamp(
+        std::min(room / natural.height(), clientSize.width() / natural.width()), 0.0, 1.0);
+    const QSize size = (natural * scale).toSize();
     Picture1->setGeometry(box.left() + (box.width() - size.width()) / 2, top, size.width(),
                           size.height());
 
-    const QRect frame
-        = twips::apply(twips::record(designTwips(Frame4), designClientTwips()), clientSize);
-    const int below = top + size.height() + int(toPixels(kGapTw));
+    const int below = top + size.height() + gap;
     const int lowest = int(clientSize.height()) - frame.height();
     Frame4->move(frame.left(), std::max(frame.top(), std::min(below, lowest)));
 }

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "results/Grades.h"
+#include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -53,10 +54,16 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
     client()->setFont(font);
     setBackColor(client(), rgb::Yellow);
     buildControls(controlTable());
+    // A log line is one line: at a narrow window it is made smaller, not wrapped.
+    for (int i = 1; i <= kShownLines; ++i)
+        LblOp[i]->setWordWrap(false);
     onPress(Option1, [this](int k) { Option1_MouseDown(k); });
+    actOncePerDoubleClick(Option1[2]);
     connect(&program, &Program::exerciseListRequested, this, &FrmStampaEsercizio::fillList);
     cmdAvanti->installEventFilter(new EnterClicks(cmdAvanti));
     connect(cmdAvanti, &QPushButton::clicked, this, [this] { cmdAvanti_Click(); });
+    // A child who typed a name presses Enter.
+    connect(txtNome, &QLineEdit::returnPressed, this, [this] { cmdAvanti_Click(); });
 
     recordLayout();
     fillList();
@@ -137,15 +144,20 @@ void FrmStampaEsercizio::printExercises()
         return;
     }
 
-    // A heading the printer refuses is left out: the list itself still prints.
+    // A heading the printer refuses is left out: the list itself still prints. The heading is
+    // made smaller, never larger than 16 points, where it would run past the printable width.
     const QString date = program.services().clock.shortDate();
-    if (printer.setCurrentX(kLeft) && printer.setCurrentY(1000) && printer.setFontSize(16)) {
-        if (!stato.nomeAlunno.isEmpty()) {
-            printer.printLine(QStringLiteral("Nome ") + stato.nomeAlunno
-                              + QStringLiteral("    Data di stampa ") + date);
-        } else if (printer.printText(QStringLiteral("Nomeutente '..................."))) {
-            printer.printText(QStringLiteral("    Data di stampa ") + date);
-        }
+    const QString placeholder = QStringLiteral("Nomeutente '...................");
+    const QString dated = QStringLiteral("    Data di stampa ") + date;
+    const bool named = !stato.nomeAlunno.isEmpty();
+    const QString heading
+        = named ? QStringLiteral("Nome ") + stato.nomeAlunno + dated : placeholder + dated;
+    if (printer.setCurrentX(kLeft) && printer.setCurrentY(1000)) {
+        fitFontSize(printer, heading, kLeft, 16);
+        if (named)
+            printer.printLine(heading);
+        else if (printer.printText(placeholder))
+            printer.printText(dated);
     }
     if (!printBody())
         abandonPage(program);

@@ -6,6 +6,7 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/Unnamed.h"
 #include "screens/start/frmInizioControls.h"
 #include "settings/SettingsLine.h"
 
@@ -29,6 +30,11 @@ frmInizio::frmInizio(Program &runningProgram)
 {
     setBackColor(client(), rgb::LightYellow);
     buildControls(controlTable());
+    // The marker strips beside the choices are colour only.
+    for (QLabel *marker : Label9)
+        setNoAccessibleName(marker);
+    for (QLabel *marker : Label10)
+        setNoAccessibleName(marker);
     onPress(Option1, [this](int i) { Option1_MouseDown(i); });
     onPress(Option2, [this](int i) { Option2_MouseDown(i); });
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
@@ -123,9 +129,15 @@ void frmInizio::MostraGruppoObiettivi()
     const int first = gruppoObiettivi_ == 1 ? 0 : 3;
     lblNomeOperazione->setText(stato.nomeOperazione + QStringLiteral(".%1").arg(gruppoObiettivi_));
     Frame1->setTitle(QStringLiteral("OBIETTIVI %1").arg(gruppoObiettivi_));
-    for (int i = first; i < first + 3; ++i) {
-        Option1[i]->raise();
-        Label9[i]->raise();
+    // The group behind is hidden, not only covered: Tab and screen readers skip it.
+    for (int i = 0; i < 6; ++i) {
+        const bool front = i >= first && i < first + 3;
+        Option1[i]->setVisible(front);
+        Label9[i]->setVisible(front);
+        if (front) {
+            Option1[i]->raise();
+            Label9[i]->raise();
+        }
     }
 }
 

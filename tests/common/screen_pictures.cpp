@@ -1,0 +1,68 @@
+// Pictures of the pupil's screens as a real X server shows them, to look at: run under an X
+// server with a window manager that maximizes (tests/common/screen_pictures.sh runs Xvfb and
+// matchbox at each size). Saves /tmp/screens-<size>-<screen>.png, taken from the whole screen.
+// Not a test and not installed.
+
+#include "ScreenFixture.h"
+#include "results/ResultsFixture.h"
+
+#include "screens/practice/FrmOperativo.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+#include "screens/start/frmInizio.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+void save(Form *f, const QString &name)
+{
+    f->raise();
+    f->activateWindow();
+    QTest::qWaitForWindowExposed(f);
+    // Time for the window manager to maximize the window and for the screen to be drawn.
+    QTest::qWait(1500);
+    const QSize s = f->screen()->size();
+    f->screen()->grabWindow(0).save(
+        QStringLiteral("/tmp/screens-%1x%2-%3.png").arg(s.width()).arg(s.height()).arg(name));
+}
+
+void press(QWidget *w)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestProgram t;
+
+    auto *start = static_cast<frmInizio *>(t.program->show(ScreenId::Inizio));
+    for (int tick = 0; tick < 1000 && start->TimerTendine().isActive(); ++tick)
+        start->TimerTendine_Timer();
+    press(button(start, QStringLiteral("Option1(2)")));
+    press(button(start, QStringLiteral("Option2(1)")));
+    save(start, QStringLiteral("1-start"));
+
+    // Objective 6, level 2, into the practice screen.
+    clickOn(label(start, QStringLiteral("lblCambiaOb")));
+    press(button(start, QStringLiteral("Option1(5)")));
+    press(button(start, QStringLiteral("Option2(1)")));
+    press(button(start, QStringLiteral("Option3(0)")));
+    Form *practice = t.program->loaded(ScreenId::Operativo);
+    save(practice, QStringLiteral("2-practice"));
+
+    Stato &s = t.stato();
+    fillLog(s, 20);
+    s.esatteValutazione = 17;
+    s.risposteEsatte = 17;
+    s.nomeAlunno = QStringLiteral("mario rossi");
+    s.tempiTotali[1] = QStringLiteral(" 312");
+    save(t.program->show(ScreenId::StampaEsercizio), QStringLiteral("3-printout"));
+    save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
+    return 0;
+}

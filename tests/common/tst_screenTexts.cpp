@@ -1,0 +1,116 @@
+// Every caption of the pupil's screens is drawn whole inside its control at common window sizes:
+// a caption that does not fit at its design size is drawn smaller, never cut.
+
+#include "ScreenFixture.h"
+#include "TextsFit.h"
+#include "results/ResultsFixture.h"
+
+#include "screens/practice/FrmOperativo.h"
+#include "screens/results/FrmAttestato.h"
+#include "screens/results/FrmStampaEsercizio.h"
+#include "screens/start/frmInizio.h"
+
+#include <QLabel>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestScreenTexts : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> t;
+
+    // The start screen with the curtains drawn back.
+    frmInizio *start()
+    {
+        auto *f = t->program->showForm<frmInizio>();
+        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
+            f->TimerTendine_Timer();
+        return f;
+    }
+    // The start screen after objective `objective` and level `level` (counted from 1).
+    frmInizio *chosen(int objective, int level)
+    {
+        auto *f = start();
+        if (objective > 3)
+            clickOn(label(f, u"lblCambiaOb"_s));
+        pressOn(button(f, u"Option1(%1)"_s.arg(objective - 1)));
+        pressOn(button(f, u"Option2(%1)"_s.arg(level - 1)));
+        return f;
+    }
+
+private slots:
+    void init() { t = std::make_unique<TestProgram>(); }
+    void cleanup()
+    {
+        t.reset();
+        flushDeletes();
+    }
+
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("client");
+        for (const char *screen : {"start", "practice", "printout", "certificate"}) {
+            for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+                QTest::addRow("%s %dx%d", screen, size.width(), size.height())
+                    << QString::fromLatin1(screen) << size;
+            }
+        }
+    }
+    void captionsFitTheirControls()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, client);
+        Form *f = nullptr;
+        if (screen == u"start"_s) {
+            f = chosen(3, 2);
+            QCOMPARE(label(f, u"Label1"_s)->text(),
+                     u"Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s);
+        } else if (screen == u"practice"_s) {
+            frmInizio *s = chosen(6, 2);
+            PRESS(button(s, u"Option3(0)"_s));
+            f = t->program->loaded<FrmOperativo>();
+        } else if (screen == u"printout"_s) {
+            fillLog(t->stato(), 20);
+            f = t->program->showForm<FrmStampaEsercizio>();
+            QCOMPARE(label(f, u"LblOp(20)"_s)->text(), logLine(20));
+        } else {
+            fillLog(t->stato(), 20);
+            t->stato().esatteValutazione = 17;
+            t->stato().nomeAlunno = u"mario rossi"_s;
+            f = t->program->showForm<FrmAttestato>();
+        }
+        QVERIFY(f);
+        resizeClient(f, client);
+        QCOMPARE(f->client()->size(), client);
+        const QStringList faults = textsNotFitting(f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The summary keeps its design font where there is room, and is made smaller (on one line,
+    // as designed) where there is not; it grows back when the window does.
+    void designFontIsTheLargest()
+    {
+        frmInizio *f = chosen(3, 2);
+        QLabel *summary = label(f, u"Label1"_s);
+        resizeClient(f, {2400, 1800});
+        textsNotFitting(f);
+        const double design = summary->font().pointSizeF();
+        QCOMPARE(design, 18.0);
+        resizeClient(f, {800, 600});
+        textsNotFitting(f);
+        const double small = summary->font().pointSizeF();
+        QVERIFY2(small < design, qPrintable(QString::number(small)));
+        QVERIFY(QFontMetricsF(summary->font()).horizontalAdvance(summary->text())
+                <= summary->contentsRect().width());
+        resizeClient(f, {2400, 1800});
+        textsNotFitting(f);
+        QCOMPARE(summary->font().pointSizeF(), design);
+    }
+};
+
+QTEST_MAIN(TestScreenTexts)
+#include "tst_screenTexts.moc"
