@@ -7,4 +7,3 @@
 // Design client area of the practice screen, in twips.
 constexpr double kOperativoWidth = 11925;
 constexpr double kOperativoHeight = 8595;
-
