@@ -20,7 +20,7 @@ void save(Form *f, const QString &name)
 {
     f->raise();
     f->activateWindow();
-    QTest::qWaitForWindowExposed(f);
+    (void)QTest::qWaitForWindowExposed(f);
     // Time for the window manager to maximize the window and for the screen to be drawn.
     QTest::qWait(1500);
     const QSize s = f->screen()->size();

@@ -151,21 +151,16 @@ private slots:
         auto *f = program->showForm<FrmStampaEsercizio>();
         pressOn(controlOf<QWidget>(f, QStringLiteral("Option1(2)")));
         QVERIFY(messages.shown.isEmpty());
-        const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
-        const auto page
-            = QRegularExpression(uR"re(<page width="([\d.]+)")re"_s).match(html).captured(1);
-        QVERIFY(!page.isEmpty());
-        static const QRegularExpression word(
-            uR"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"_s);
-        int words = 0;
+        // An A4 page is 595.28 points wide.
+        constexpr double kPageWidthPt = 595.28;
+        const auto words = pdfWords(pdf);
         bool dateSeen = false;
-        for (auto it = word.globalMatch(html); it.hasNext(); ++words) {
-            const auto m = it.next();
-            QVERIFY2(m.captured(1).toDouble() >= 0 && m.captured(2).toDouble() <= page.toDouble(),
-                     qPrintable(m.captured(3) + u" ends at "_s + m.captured(2)));
-            dateSeen = dateSeen || m.captured(3) == u"13/12/2026"_s;
+        for (const PdfWord &w : words) {
+            QVERIFY2(w.xMin >= 0 && w.xMax <= kPageWidthPt,
+                     qPrintable(w.text + u" ends at "_s + QString::number(w.xMax)));
+            dateSeen = dateSeen || w.text == u"13/12/2026"_s;
         }
-        QVERIFY(words > 30);
+        QVERIFY(words.size() > 30);
         QVERIFY(dateSeen);
     }
 

@@ -19,7 +19,6 @@ inline constexpr int Maroon = 0x800000;
 inline constexpr int Grey = 0xC0C0C0;
 inline constexpr int Pink = 0xFFC0C0;
 inline constexpr int Salmon = 0xFF8080;
-inline constexpr int White = 0xFFFFFF;
 inline constexpr int Lilac = 0xFFC0FF;
 inline constexpr int Magenta = 0xFF80FF;
 inline constexpr int LightCyan = 0xC0FFFF;
