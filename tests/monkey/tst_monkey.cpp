@@ -366,7 +366,7 @@ class TestMonkey : public QObject
             triggerMenu();
         else if (what < 948) {
             resizeSomething();
-            maybeWaitForAnimations(0.4, 400);
+            maybeWaitForAnimations(0.3, 3000);
         } else if (what < 975)
             openById();
         else if (what < 976)
@@ -487,7 +487,7 @@ class TestMonkey : public QObject
         run_.reset();
         flushDeletes();
         run_ = std::make_unique<Run>(rng_());
-        maybeWaitForAnimations(0.7, 700);
+        maybeWaitForAnimations(1.0, 3000);
     }
 
 private slots:
@@ -500,7 +500,7 @@ private slots:
         rng_.seed(seed_);
         qInfo("monkey: seed %llu, %d steps", seed_, steps);
         run_ = std::make_unique<Run>(rng_());
-        maybeWaitForAnimations(0.7, 700);
+        maybeWaitForAnimations(1.0, 3000);
         for (step_ = 0; step_ < steps; ++step_) {
             oneStep();
             if (run_->program->loadedForms().empty())
