@@ -38,7 +38,6 @@ namespace {
 constexpr quint64 kDefaultSeed = 20261213;
 constexpr int kDefaultSteps = 20000;
 constexpr int kPracticeLength = 20;
-constexpr bool kBlankLedShownAnswerOneFurther = true;
 
 quint64 envNumber(const char *name, quint64 fallback)
 {
@@ -430,9 +429,7 @@ class TestMonkey : public QObject
         if (!closing.match(line).hasMatch() || line.indexOf(u"(s."_s, at + 1) >= 0)
             return u"closing \"(s.NN)\" malformed"_s;
         const bool dotted = at > 0 && (line[at - 1] == u'.' || line.mid(at - 2, 2) == u". "_s);
-        // Until a shown answer led by a blank keeps column 45, that line closes one further.
-        const bool blankLedShown = kBlankLedShownAnswerOneFurther && line.contains(u"°"_s);
-        if (dotted ? at != 44 && !(blankLedShown && at == 45) : at < 44)
+        if (dotted ? at != 44 : at < 44)
             return QStringLiteral("\"(s.\" at column %1, not 45").arg(at + 1);
         return {};
     }
@@ -518,5 +515,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonkey)
+int main(int argc, char *argv[])
+{
+    // A long walk on a busy machine may outlast QtTest's five minutes per function; a hang is
+    // still caught by ctest's time limit.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    QApplication app(argc, argv);
+    TestMonkey test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"
