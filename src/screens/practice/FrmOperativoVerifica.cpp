@@ -34,6 +34,7 @@ void FrmOperativo::VerificaRisposta()
     LblEsito->setText(QStringLiteral("Errato"));
     for (LineWidget *line : {Line3, Line4, Line1, Line2})
         line->show();
+    describeCrossOut(true);
     segnoEsito_ = QStringLiteral("* ");
     ++stato.risposteErrate;
     lblRisErrate->setText(QString::number(stato.risposteErrate));
