@@ -23,35 +23,11 @@ if [ -z "${PRACTICE_BY_CAPTION_BUS:-}" ]; then
   exec env PRACTICE_BY_CAPTION_BUS=1 dbus-run-session -- "$0" "$@"
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do
-    kill -KILL "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+. "$here/../support/virtual_display.sh"
+start_xvfb
 
-# Xvfb picks a free display and writes its number on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
-export DISPLAY=:$(cat "$tmp/display")
-
-mkdir -p "$tmp/classe" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-(cd "$tmp/classe" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb \
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$tmp" XDG_RUNTIME_DIR="$tmp/runtime" "$exe") \
-  2>"$tmp/run.log" &
-pid=$!
-pids+=($pid)
+start_program "$exe" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 status=0
 timeout 60 "$python" "$here/practice_by_caption.py" "$pid" || status=$?
-[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "program's output: $(cat "$tmp/run.log")"
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "program's output: $(cat "$tmp/run.log")" >&2
 exit "$status"
