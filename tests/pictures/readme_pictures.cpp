@@ -1,10 +1,9 @@
 // Renders the README's pictures from the real screens, offscreen, on a 1024 x 768 screen:
 //   readme_pictures OUTPUT_FOLDER
-// writes start.png, practice.png, practice-help.png, certificate.png and worksheet.png there
-// (worksheet.png only once the program has its worksheet screen). The screens are driven
-// through their controls with a fixed clock and a fixed random sequence, so the pictures are the
-// same on every run. Under QT_SCALE_FACTOR the screen grows with the factor: the same layout,
-// drawn in more pixels (the high-DPI check).
+// writes start.png, worksheet.png, practice.png, practice-help.png and certificate.png there.
+// The screens are driven through their controls with a fixed clock and a fixed random sequence,
+// so the pictures are the same on every run. Under QT_SCALE_FACTOR the screen grows with the
+// factor: the same layout, drawn in more pixels (the high-DPI check).
 
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
@@ -16,6 +15,7 @@
 #include "screens/common/PushOptionButton.h"
 #include "screens/start/frmInizio.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -178,6 +178,26 @@ int main(int argc, char **argv)
     press(start, u"Option2(0)"_s);
     save(start, u"start"_s);
 
+    // The worksheet screen, as the teacher opens it from the start screen's menu: a pupils' sheet
+    // of objective 6 (on the second page of objectives) and level 1.
+    auto *menuSchede = start->findChild<QAction *>(u"mnuSchede"_s);
+    if (!menuSchede || !menuSchede->isEnabled())
+        fail(u"no menu \"Stampa schede\" to open"_s);
+    menuSchede->trigger();
+    if (Form *worksheet = program.loaded(ScreenId::StampaSchede)) {
+        press(worksheet, u"lblCambiaObSchede"_s);
+        press(worksheet, u"Option1(5)"_s);
+        press(worksheet, u"Option2(0)"_s);
+        press(worksheet, u"CmdSchedaAlunni"_s);
+        save(worksheet, u"worksheet"_s);
+        press(worksheet, u"Command1"_s); // "ESCI": the start screen forgets its choices
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        press(start, u"Option1(2)"_s);
+        press(start, u"Option2(0)"_s);
+    } else {
+        std::fprintf(stderr, "readme_pictures: no worksheet screen in this build\n");
+    }
+
     // A practice of 20 exercises; three answered wrong first, then with the help.
     press(start, u"Option3(0)"_s); // "Avanti"
     Form *practice = program.loaded(ScreenId::Operativo);
@@ -209,10 +229,5 @@ int main(int argc, char **argv)
         fail(u"no certificate"_s);
     save(certificate, u"certificate"_s);
 
-    // The worksheet screen, as a teacher opens it from the start screen's menu.
-    if (Form *worksheet = program.show(ScreenId::StampaSchede))
-        save(worksheet, u"worksheet"_s);
-    else
-        std::fprintf(stderr, "readme_pictures: no worksheet screen in this build\n");
     return 0;
 }
