@@ -3,7 +3,7 @@ BUILD := build
 BUILD_SAN := build-san
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize fuzz build deps bench package clean
+.PHONY: run test test-sanitize fuzz build deps bench package pictures clean
 
 deps:
 	@tools/install-deps
@@ -35,6 +35,10 @@ bench: build
 # The Debian package of the program, written into $(BUILD)/.
 package: build
 	cd $(BUILD) && cpack
+
+# The README's pictures, rendered offscreen from the current screens into docs/pictures/.
+pictures: build
+	@cmake --build $(BUILD) --target pictures
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) build-fuzz

@@ -10,6 +10,10 @@ PushOptionButton::PushOptionButton(const QString &text, QWidget *parent)
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setCheckable(false);
+    // The mouse never makes a click (press and release are taken above) and neither do the keys:
+    // a click comes only from the "press" action of a screen reader or a switch device, and
+    // acts as the pupil's press does.
+    connect(this, &QAbstractButton::clicked, this, &PushOptionButton::pressedByMouse);
 }
 
 void PushOptionButton::setTextColor(const QColor &c)

@@ -34,7 +34,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A mouse button went down on the button.
+    // A mouse button went down on the button, or an assistive tool pressed it (its
+    // accessibility "press" action).
     void pressedByMouse();
 
 protected:

@@ -42,10 +42,17 @@ FrmOperativo::FrmOperativo(Program &runningProgram)
     buildMenus();
     connectControls();
     // The boxes read "?" or a bare number: say what they are.
-    lblRisultato1->setAccessibleDescription(QStringLiteral("Casella della risposta"));
-    lblSegno2->setAccessibleDescription(QStringLiteral("Casella del segno"));
+    describeCrossOut(false);
     lblCorrezione->setAccessibleDescription(QStringLiteral("Risposta corretta"));
     lblCorrezioneS->setAccessibleDescription(QStringLiteral("Segno corretto"));
+    for (LineWidget *line : {Line1, Line2, Line3, Line4})
+        line->setAccessibleDescription(QStringLiteral("Croce sulla risposta sbagliata"));
+    // The counters are bare numbers; their headings sit apart, in the statistics panel.
+    LblOperazione->setAccessibleDescription(QStringLiteral("Operazioni eseguite"));
+    lblRisEsatte->setAccessibleDescription(QStringLiteral("Risposte esatte"));
+    lblRisErrate->setAccessibleDescription(QStringLiteral("Risposte errate"));
+    LblTempoParziale->setAccessibleDescription(QStringLiteral("Tempo parziale, in secondi"));
+    LblTempoTotale->setAccessibleDescription(QStringLiteral("Tempo totale, in secondi"));
 
     // Load step
     recordLayout();
@@ -190,6 +197,17 @@ void FrmOperativo::NascondiLinee()
 {
     for (LineWidget *line : {Line1, Line2, Line3, Line4})
         line->hide();
+    describeCrossOut(false);
+}
+
+void FrmOperativo::describeCrossOut(bool crossed)
+{
+    // The cross is drawn over the box: a screen reader learns of it from the box itself.
+    const QString crossedOut = QStringLiteral(", barrata: la risposta è sbagliata");
+    lblRisultato1->setAccessibleDescription(QStringLiteral("Casella della risposta")
+                                            + (crossed ? crossedOut : QString()));
+    lblSegno2->setAccessibleDescription(QStringLiteral("Casella del segno")
+                                        + (crossed ? crossedOut : QString()));
 }
 
 void FrmOperativo::afterResize()

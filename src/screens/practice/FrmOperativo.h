@@ -88,6 +88,8 @@ private:
     // Captions of the answer boxes, with the enabling rules tied to them.
     void setRisultato1(const QString &text);
     void setSegno2(const QString &text);
+    // Tells screen readers whether the answer boxes are crossed out.
+    void describeCrossOut(bool crossed);
     void showVisualizza();
 
     Practice practice_;

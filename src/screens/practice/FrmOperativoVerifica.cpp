@@ -23,6 +23,7 @@ void FrmOperativo::showJudged(bool right)
     LblEsito->setText(QStringLiteral("Errato"));
     for (LineWidget *line : {Line3, Line4, Line1, Line2})
         line->show();
+    describeCrossOut(true);
     lblRisErrate->setText(QString::number(s.risposteErrate));
 }
 

@@ -146,6 +146,7 @@ void frmInizio::AzzeraObiettivi()
     for (int i = 0; i < 6; ++i) {
         setBackColor(Label9[i], rgb::LightYellow);
         Option1[i]->setTextColor(QColor(rgb::DarkBlue));
+        describeChoice(Option1[i], Label9[i], QString());
     }
 }
 
@@ -154,6 +155,7 @@ void frmInizio::AzzeraLivelli()
     for (int i = 0; i < 4; ++i) {
         setBackColor(Label10[i], rgb::LightYellow);
         Option2[i]->setTextColor(QColor(rgb::DarkBlue));
+        describeChoice(Option2[i], Label10[i], QString());
     }
 }
 
@@ -221,6 +223,7 @@ void frmInizio::Option1_MouseDown(int i)
     Label9[i]->raise();
     setBackColor(Label9[i], rgb::Red);
     Option1[i]->setTextColor(QColor(rgb::Red));
+    describeChoice(Option1[i], Label9[i], QStringLiteral("Obiettivo scelto"));
     chooseObjective(stato, i);
     showObjectiveHeading(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
     Frame2->setEnabled(true);
@@ -235,6 +238,7 @@ void frmInizio::Option2_MouseDown(int i)
     Frame3->setEnabled(true);
     setBackColor(Label10[i], rgb::Red);
     Option2[i]->setTextColor(QColor(rgb::Red));
+    describeChoice(Option2[i], Label10[i], QStringLiteral("Livello scelto"));
 }
 
 void frmInizio::Option3_MouseDown(int i)
@@ -246,6 +250,13 @@ void frmInizio::Option3_MouseDown(int i)
     } else {
         ChiudiTutto();
     }
+}
+
+void frmInizio::describeChoice(QWidget *choice, QWidget *marker, const QString &description)
+{
+    // The red colour alone tells nothing to a screen reader.
+    choice->setAccessibleDescription(description);
+    marker->setAccessibleDescription(description);
 }
 
 void frmInizio::resetChoices()

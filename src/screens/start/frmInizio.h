@@ -66,6 +66,8 @@ private:
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
+    // The description of a choice and its marker: chosen, or nothing.
+    static void describeChoice(QWidget *choice, QWidget *marker, const QString &description);
 
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;

@@ -1,0 +1,137 @@
+// What a screen reader is told, as Qt's accessibility tree gives it: every caption is the name of
+// its control, the bare boxes and markers say what they are, and a button's "press" action acts
+// as the pupil's mouse press.
+
+#include "practice/PracticeFixture.h"
+
+#include "screens/start/frmInizio.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+// The text a control shows, or an empty text for a control without one.
+QString shownText(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject, PracticeFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    // No accessible name hides a caption, on every screen the program can make.
+    void captionsNameTheirControls()
+    {
+        t->stato().nomeAlunno = u"Giulia"_s;
+        int checked = 0;
+        for (int id = int(ScreenId::Inizio); id <= int(ScreenId::Impostazioni); ++id) {
+            Form *f = t->program->load(ScreenId(id));
+            if (!f)
+                continue;
+            for (QWidget *w : f->findChildren<QWidget *>()) {
+                const QString text = shownText(w).trimmed();
+                if (text.isEmpty())
+                    continue;
+                QAccessibleInterface *a = accessible(w);
+                QVERIFY(a);
+                QVERIFY2(w->accessibleName().isEmpty() || w->accessibleName() == shownText(w),
+                         qPrintable(f->objectName() + u"/"_s + w->objectName()));
+                QCOMPARE(a->text(QAccessible::Name).trimmed(), text);
+                ++checked;
+            }
+        }
+        // The start, practice and results screens at least.
+        QVERIFY2(checked > 80, qPrintable(QString::number(checked)));
+    }
+
+    void choiceAndMarkerSayChosen()
+    {
+        auto *f = t->program->showForm<frmInizio>();
+        QVERIFY(f);
+        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
+            f->TimerTendine_Timer(); // the curtains open
+        PRESS(button(f, u"Option1(2)"_s));
+        PRESS(button(f, u"Option2(0)"_s));
+        QCOMPARE(accessible(button(f, u"Option1(2)"_s))->text(QAccessible::Description),
+                 u"Obiettivo scelto"_s);
+        QCOMPARE(accessible(label(f, u"Label9(2)"_s))->text(QAccessible::Description),
+                 u"Obiettivo scelto"_s);
+        QCOMPARE(accessible(label(f, u"Label10(0)"_s))->text(QAccessible::Description),
+                 u"Livello scelto"_s);
+        // Another objective: the first one is no longer chosen.
+        PRESS(button(f, u"Option1(0)"_s));
+        QCOMPARE(accessible(button(f, u"Option1(2)"_s))->text(QAccessible::Description), QString());
+        QCOMPARE(accessible(label(f, u"Label9(0)"_s))->text(QAccessible::Description),
+                 u"Obiettivo scelto"_s);
+        // "Cambia gli obiettivi" clears every choice.
+        QTest::mouseClick(label(f, u"lblCambiaOb"_s), Qt::LeftButton);
+        QCOMPARE(accessible(label(f, u"Label9(0)"_s))->text(QAccessible::Description), QString());
+        QCOMPARE(accessible(button(f, u"Option2(0)"_s))->text(QAccessible::Description), QString());
+    }
+
+    // A wrong answer is crossed out on the box itself, for a screen reader too; the next try
+    // starts on a clean box.
+    void crossOutIsDescribed()
+    {
+        script(7, 12, 1); // 7 + 12 = ?
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QLabel *box = label(f, u"lblRisultato1"_s);
+        QCOMPARE(accessible(box)->text(QAccessible::Description), u"Casella della risposta"_s);
+        STEP(type(f, u"18"_s));
+        STEP(verify(f));
+        QCOMPARE(accessible(box)->text(QAccessible::Description),
+                 u"Casella della risposta, barrata: la risposta è sbagliata"_s);
+        QCOMPARE(accessible(label(f, u"lblRisErrate"_s))->text(QAccessible::Description),
+                 u"Risposte errate"_s);
+        PRESS(button(f, u"Option3(0)"_s)); // "No"
+        QCOMPARE(accessible(box)->text(QAccessible::Description), u"Casella della risposta"_s);
+    }
+
+    // The "press" action of a screen reader acts as the mouse press does; keys still do nothing.
+    void pressActionActs()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QAccessibleActionInterface *action = accessible(digitKey(f, 1))->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(caption(f, u"lblRisultato1"_s), u"1"_s);
+        // A disabled key cannot be pressed that way either.
+        QVERIFY(!digitKey(f, 13)->isEnabled()); // "Esco"
+        QSignalSpy acted(digitKey(f, 13), &PushOptionButton::pressedByMouse);
+        accessible(digitKey(f, 13))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(200);
+        QCOMPARE(acted.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessibleNames.moc"
