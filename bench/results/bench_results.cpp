@@ -3,6 +3,7 @@
 #include "QtBenchmarkMain.h"
 #include "results/ResultsFixture.h"
 #include "support/Fakes.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/QtPrinter.h"
 #include "platform/TextFiles.h"
@@ -22,10 +23,11 @@ struct PdfProgram
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
-    Program program{Services{clock, random, printer, messages, files},
+    Program program{Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni")};
 
     PdfProgram()
