@@ -117,6 +117,7 @@ QString correctClosingPart(const Stato &s)
 
 QString shownClosingPart(const Stato &s)
 {
-    return s.spazioEsatta + s.rispostaEsatta + u"°  "_s + s.puntini + u"(s."_s + s.spazioSecondi
+    // The pad already counts a leading blank of the answer: without it "(s." is at 45.
+    return s.spazioEsatta + s.rispostaEsatta.trimmed() + u"°  "_s + s.puntini + u"(s."_s + s.spazioSecondi
             + s.testoParziale.trimmed() + u')';
 }

@@ -227,9 +227,14 @@ void TestGeneration::logLine_data()
     QTest::newRow("intervention after three wrong tries")
         << blanks(u"··5·+··12·=·.·····r."_s) << QStringList{u"18"_s, u"16"_s, u"1"_s} << u"17"_s
         << true << 9.0f << blanks(u"··5·+··12·=·.·····r.·18*··16*···1*··17°··...(s.·9)"_s) << 45;
-    QTest::newRow("blank-led answer shown keeps its own blank")
+    // Subtraction, multiplication and division keep a blank before the answer; the log
+    // aligns it like any other, so the lines of a list line up.
+    QTest::newRow("blank-led answer shown after help")
         << blanks(u"14·-··6·=·.·"_s) << QStringList{u"9"_s} << u" 8"_s << true << 7.0f
-        << blanks(u"14·-··6·=·.···9*····8°··.....................(s.·7)"_s) << 46;
+        << blanks(u"14·-··6·=·.···9*···8°··.....................(s.·7)"_s) << 45;
+    QTest::newRow("blank-led answer of three characters shown")
+        << blanks(u"·120·:··1·=·.·"_s) << QStringList{u"12"_s} << u" 120"_s << true << 3.0f
+        << blanks(u"·120·:··1·=·.··12*·120°··...................(s.·3)"_s) << 45;
     QTest::newRow("line past 38 gets no dots")
         << blanks(u"··5·+··12·=·.·····r."_s) << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}
         << u"17"_s << false << 100.0f

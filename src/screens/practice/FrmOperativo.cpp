@@ -1,9 +1,7 @@
-// The practice screen: building it, the life of a practice, times, panels and menus.
+// The practice screen: building it, showing the steps of its practice, panels and menus.
 
 #include "screens/practice/FrmOperativo.h"
 
-#include "generation/LogLine.h"
-#include "platform/Clock.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/Palette.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-constexpr int kEserciziPerEsercitazione = 20;
 const QColor kCrossColour{0xFF, 0x00, 0x00};
 constexpr int kCrossWidth = 3;
 
@@ -31,7 +28,7 @@ constexpr int kCrossWidth = 3;
 
 FrmOperativo::FrmOperativo(Program &runningProgram)
     : Form(runningProgram, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
-    , builder_(program.stato(), program.services().random)
+    , practice_(program.stato(), program.services().random, program.services().clock)
 {
     setBackColor(client(), rgb::LightOrange);
     buildControls(controlTable());
@@ -58,9 +55,8 @@ FrmOperativo::FrmOperativo(Program &runningProgram)
     Label2->setText(QStringLiteral("   ") + stato.levelHeading);
     bringToFront(fraNumero);
     bringToFront(fraTastierino);
-    startPractice();
-    stato.numeroEsercitazione = 1;
-    stato.tempiTotali[1].clear();
+    connectPractice();
+    practice_.begin();
     // The first exercise comes when the screen is first shown.
 }
 
@@ -98,7 +94,7 @@ void FrmOperativo::connectControls()
     onPress(Option5, [this](int i) { PremiSegno(i); });
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
     onPress(Option4, [this](int i) { Option4_MouseDown(i); });
-    connect(optOK, &PushOptionButton::pressedByMouse, this, &FrmOperativo::SiSi);
+    connect(optOK, &PushOptionButton::pressedByMouse, &practice_, &Practice::confirmIntervention);
     optOK->installEventFilter(this);
     connect(LblEsito, &ClickableLabel::pressed, this, &FrmOperativo::LblEsito_Click);
     connect(Label7, &ClickableLabel::pressed, this, &FrmOperativo::Label7_Click);
@@ -110,74 +106,55 @@ void FrmOperativo::Form_Unload()
         program.show(ScreenId::Inizio);
 }
 
-// Steps of a practice start shared by the load step and "Ricomincia".
-void FrmOperativo::startPractice()
+void FrmOperativo::connectPractice()
 {
-    statoAudio_ = QStringLiteral("siSuono");
-    lunghezzaMassima_ = 5;
-    for (int k = 1; k <= kEserciziPerEsercitazione; ++k)
-        stato.registro[size_t(k)].clear();
-    stato.esatteValutazione = 0;
-    stato.numeroEsercitazione = 0;
-    stato.numOperazioni = 0;
-    stato.operazioniEseguite = 0;
-    stato.risposteEsatte = 0;
-    stato.risposteErrate = 0;
-    stato.secondiTotali = 0;
+    connect(&practice_, &Practice::practiceReset, this, &FrmOperativo::clearCaptions);
+    connect(&practice_, &Practice::exerciseCleared, this, &FrmOperativo::clearExercise);
+    connect(&practice_, &Practice::exerciseReady, this, &FrmOperativo::showExercise);
+    connect(&practice_, &Practice::answerChanged, this, [this](const QString &caption) {
+        if (practice_.asksSign())
+            setSegno2(caption);
+        else
+            setRisultato1(caption);
+    });
+    connect(&practice_, &Practice::answerJudged, this, &FrmOperativo::showJudged);
+    connect(&practice_, &Practice::helpOffered, this, &FrmOperativo::showHelpQuestion);
+    connect(&practice_, &Practice::anotherTry, this, &FrmOperativo::showAnotherTry);
+    connect(&practice_, &Practice::interventionShown, this, &FrmOperativo::showIntervention);
+    connect(&practice_, &Practice::answerShown, this, &FrmOperativo::showAnswer);
+    connect(&practice_, &Practice::timesChanged, this, &FrmOperativo::showTimes);
+    connect(&practice_, &Practice::practiceEnded, this, &FrmOperativo::showEnd);
+}
+
+void FrmOperativo::clearCaptions()
+{
     for (QLabel *l : {LblTempoParziale, LblTempoTotale, LblOperazione, lblRisEsatte, lblRisErrate})
         l->clear();
 }
 
-void FrmOperativo::AzzeraSessione()
+void FrmOperativo::clearExercise()
 {
-    startPractice();
-    NuovaEsercitazione();
-}
-
-void FrmOperativo::NuovaEsercitazione()
-{
-    ++stato.numeroEsercitazione;
-    LblTempoTotale->clear();
-    stato.tempiTotali[size_t(stato.numeroEsercitazione)].clear();
-    NuovoEsercizio();
-}
-
-void FrmOperativo::NuovoEsercizio()
-{
-    // The log has no entry past the last one.
-    if (stato.numOperazioni >= kUltimoRegistro)
-        return;
     lblCorrezione->clear();
     lblCorrezioneS->clear();
     setRisultato1(QStringLiteral("?"));
     setSegno2(QStringLiteral("?"));
     LblEsito->clear();
     LblTempoParziale->clear();
-    stato.rispostaAlunno.clear();
-    stato.rispostaEsatta.clear();
     LblOperazione->setText(QString::number(stato.operazioniEseguite));
-    ++stato.operazioniEseguite;
-    ++stato.numOperazioni;
     NascondiLinee();
-    stato.rifiutiAiuto = 0;
-    ProponiEsercizio();
 }
 
-void FrmOperativo::ControllaFine()
+void FrmOperativo::showTimes(const TimeCaptions &captions)
 {
-    if (stato.numOperazioni < kEserciziPerEsercitazione)
-        return;
+    LblTempoParziale->setText(captions.partial);
+    LblTempoTotale->setText(captions.total);
+}
+
+void FrmOperativo::showEnd()
+{
     DisattivaPannelli();
     fraAvviso->setEnabled(true);
     bringToFront(fraAvviso);
-}
-
-void FrmOperativo::CalcolaTempi()
-{
-    const TimeCaptions captions
-        = ::CalcolaTempi(stato, program.services().clock.secondsSinceMidnight());
-    LblTempoParziale->setText(captions.partial);
-    LblTempoTotale->setText(captions.total);
 }
 
 void FrmOperativo::bringToFront(QGroupBox *frame)
@@ -227,7 +204,7 @@ void FrmOperativo::showEvent(QShowEvent *event)
     Form::showEvent(event);
     if (!firstExercisePrepared_) {
         firstExercisePrepared_ = true;
-        NuovoEsercizio();
+        practice_.nextExercise();
     }
 }
 
@@ -243,13 +220,8 @@ void FrmOperativo::LblEsito_Click()
 
 void FrmOperativo::Label7_Click()
 {
-    if (statoAudio_ != QLatin1String("siSuono")) {
-        statoAudio_ = QStringLiteral("siSuono");
-        Label7->setText(QStringLiteral("si audio"));
-    } else {
-        statoAudio_ = QStringLiteral("noSuono");
-        Label7->setText(QStringLiteral("no audio"));
-    }
+    practice_.toggleAudio();
+    Label7->setText(practice_.audioOn() ? QStringLiteral("si audio") : QStringLiteral("no audio"));
 }
 
 void FrmOperativo::Option4_MouseDown(int index)
@@ -257,7 +229,7 @@ void FrmOperativo::Option4_MouseDown(int index)
     if (index == 0)
         showVisualizza();
     else
-        AzzeraSessione();
+        practice_.restart();
 }
 
 void FrmOperativo::mnuVisualizza_Click()
@@ -277,7 +249,7 @@ bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)
     if (watched == optOK && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SiSi();
+            practice_.confirmIntervention();
             return true;
         }
         // Every other key is discarded; Tab still moves the focus.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/ExerciseBuilder.h"
+#include "practice/Practice.h"
 #include "screens/common/Form.h"
 
 #include <array>
@@ -15,8 +15,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 
-// The practice screen: one exercise at a time, the two keypads, the help, intervention
-// and end panels, the statistics panel and the log of the practice.
+// The practice screen: shows the practice its Practice runs (one exercise at a time, the two
+// keypads, the help, intervention and end panels, the statistics panel) and forwards presses.
 class FrmOperativo : public Form
 {
     Q_OBJECT
@@ -28,17 +28,12 @@ public:
     void Form_Unload() override;
 
     // Life of a practice
-    void AzzeraSessione();
-    void NuovaEsercitazione();
-    void NuovoEsercizio();
-    void ControllaFine();
-    void CalcolaTempi();
+    void AzzeraSessione() { practice_.restart(); }
     void PosizionaPannelli();
     void DisattivaPannelli();
     void NascondiLinee();
 
     // The exercise on screen
-    void ProponiEsercizio();
     void PosizionaRisposta(int k);
     void PosizionaLinee();
 
@@ -49,11 +44,6 @@ public:
     void PreparaTastierinoSegni();
     void SoloAvanti();
     void SoloAvantiSegni();
-
-    // Verification, help and intervention
-    void VerificaRisposta();
-    void NoNo();
-    void SiSi();
     void MostraTastierino();
 
     // Other event handlers
@@ -63,9 +53,10 @@ public:
     void Label7_Click();
     void mnuVisualizza_Click();
 
-    const QString &statoAudio() const { return statoAudio_; }
-    const QString &segnoEsito() const { return segnoEsito_; }
-    int16_t lunghezzaMassima() const { return lunghezzaMassima_; }
+    Practice &practice() { return practice_; }
+    const QString &statoAudio() const { return practice_.statoAudio(); }
+    const QString &segnoEsito() const { return practice_.segnoEsito(); }
+    int16_t lunghezzaMassima() const { return practice_.lunghezzaMassima(); }
 
 protected:
     void afterResize() override;
@@ -76,9 +67,20 @@ protected:
 private:
     static std::span<const ControlRow> controlTable();
     void connectControls();
+    void connectPractice();
     void buildMenus();
     void buildLines();
-    void startPractice();
+    // What the screen shows for each step of the practice.
+    void clearCaptions();
+    void clearExercise();
+    void showExercise(const ExerciseLine &line);
+    void showJudged(bool right);
+    void showHelpQuestion();
+    void showAnotherTry();
+    void showIntervention();
+    void showAnswer(const QString &rispostaEsatta);
+    void showTimes(const TimeCaptions &captions);
+    void showEnd();
     // Brings a panel or an exercise frame in front of those sharing its place.
     void bringToFront(QGroupBox *frame);
     // Puts the exercise line on its places again: answer box, markers' companions, crosses.
@@ -86,20 +88,12 @@ private:
     // Captions of the answer boxes, with the enabling rules tied to them.
     void setRisultato1(const QString &text);
     void setSegno2(const QString &text);
-    // Appends to the current exercise's entry of the log.
-    void appendToLog(const QString &part);
     void showVisualizza();
-    bool numberExercise() const { return stato.caso >= 1 && stato.caso <= 6; }
-    bool signExercise() const { return stato.caso >= 7 && stato.caso <= 12; }
 
-    ExerciseBuilder builder_;
+    Practice practice_;
     // The exercise on screen, kept to place its line again after a resize.
     std::optional<ExerciseLine> shown_;
     bool firstExercisePrepared_ = false;
-
-    int16_t lunghezzaMassima_ = 5;
-    QString statoAudio_;
-    QString segnoEsito_;
 
     // Headings
     std::array<QLabel *, 2> Label1{};

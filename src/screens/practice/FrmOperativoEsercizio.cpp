@@ -2,9 +2,7 @@
 
 #include "screens/practice/FrmOperativo.h"
 
-#include "platform/Clock.h"
 #include "screens/common/LineWidget.h"
-#include "screens/common/Program.h"
 #include "screens/practice/FrmOperativoControls.h"
 
 #include <QGroupBox>
@@ -12,11 +10,9 @@
 
 #include <cmath>
 
-void FrmOperativo::ProponiEsercizio()
+void FrmOperativo::showExercise(const ExerciseLine &exercise)
 {
-    std::optional<ExerciseLine> line = builder_.ProponiEsercizio();
-    if (!line)
-        return; // no operation set: the screen keeps what it showed
+    std::optional<ExerciseLine> line = exercise;
     if (line->asksNumber()) {
         fraTastierino->setEnabled(true);
         bringToFront(fraNumero);
@@ -41,7 +37,6 @@ void FrmOperativo::ProponiEsercizio()
     }
     shown_ = std::move(line);
     placeExerciseLine();
-    stato.oraInizioEsercizio = program.services().clock.secondsSinceMidnight();
 }
 
 void FrmOperativo::placeExerciseLine()

@@ -34,23 +34,18 @@ void FrmOperativo::setSegno2(const QString &text)
 void FrmOperativo::PremiTasto(int i)
 {
     if (i >= 0 && i <= 9) {
-        stato.rispostaAlunno += Option1[i]->text();
-        // A fifth digit cuts the answer back to its first three.
-        if (stato.rispostaAlunno.size() >= lunghezzaMassima_)
-            stato.rispostaAlunno.truncate(3);
-        setRisultato1(stato.rispostaAlunno);
+        practice_.pressDigit(i);
         return;
     }
     switch (i) {
     case Cancella:
-        stato.rispostaAlunno.chop(1);
-        setRisultato1(stato.rispostaAlunno.isEmpty() ? QStringLiteral("?") : stato.rispostaAlunno);
+        practice_.eraseDigit();
         break;
     case Verifica:
-        VerificaRisposta();
+        practice_.verify();
         break;
     case Avanti:
-        NuovoEsercizio();
+        practice_.nextExercise();
         break;
     case Esco:
         // The screen goes: nothing may touch it after this.
@@ -67,14 +62,13 @@ void FrmOperativo::PremiSegno(int i)
     case 0:
     case 1:
     case 2:
-        stato.rispostaAlunno = Option5[i]->text();
-        setSegno2(stato.rispostaAlunno);
+        practice_.pressSign(i);
         break;
     case SegnoVerifica:
-        VerificaRisposta();
+        practice_.verify();
         break;
     case SegnoAvanti:
-        NuovoEsercizio();
+        practice_.nextExercise();
         break;
     case SegnoEsco:
         program.unload(this);

@@ -1,8 +1,8 @@
-// Judging an answer, the help question, the intervention and the log line they leave.
+// What the screen shows when an answer is judged: the outcome, the crosses, the help question,
+// the intervention and the right answer.
 
 #include "screens/practice/FrmOperativo.h"
 
-#include "generation/LogLine.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/PushOptionButton.h"
@@ -10,35 +10,24 @@
 #include <QGroupBox>
 #include <QLabel>
 
-void FrmOperativo::appendToLog(const QString &part)
+void FrmOperativo::showJudged(bool right)
 {
-    stato.registro[size_t(registroIndex(stato))] += part;
-}
-
-void FrmOperativo::VerificaRisposta()
-{
-    if (stato.rispostaEsatta.trimmed() == stato.rispostaAlunno.trimmed()) {
+    const Stato &s = practice_.stato();
+    if (right) {
         LblEsito->setText(QStringLiteral("Esatto"));
-        ++stato.risposteEsatte;
-        lblRisEsatte->setText(QString::number(stato.risposteEsatte));
-        ++stato.esatteValutazione;
-        segnoEsito_ = QStringLiteral("  ");
-        AllineaTreColonne(stato);
-        CalcolaTempi();
-        appendToLog(correctClosingPart(stato));
+        lblRisEsatte->setText(QString::number(s.risposteEsatte));
         DisattivaPannelli();
         MostraTastierino();
-        ControllaFine();
         return;
     }
     LblEsito->setText(QStringLiteral("Errato"));
     for (LineWidget *line : {Line3, Line4, Line1, Line2})
         line->show();
-    segnoEsito_ = QStringLiteral("* ");
-    ++stato.risposteErrate;
-    lblRisErrate->setText(QString::number(stato.risposteErrate));
-    AllineaTreColonne(stato);
-    appendToLog(wrongTryPart(stato, segnoEsito_));
+    lblRisErrate->setText(QString::number(s.risposteErrate));
+}
+
+void FrmOperativo::showHelpQuestion()
+{
     DisattivaPannelli();
     fraAiuto->setEnabled(true);
     bringToFront(fraAiuto);
@@ -47,12 +36,12 @@ void FrmOperativo::VerificaRisposta()
 
 void FrmOperativo::MostraTastierino()
 {
-    if (numberExercise()) {
+    if (practice_.asksNumber()) {
         fraTastierino->setEnabled(true);
         bringToFront(fraNumero);
         bringToFront(fraTastierino);
         SoloAvanti();
-    } else if (signExercise()) {
+    } else if (practice_.asksSign()) {
         fraTastierinoRidotto->setEnabled(true);
         bringToFront(fraSegno);
         bringToFront(fraTastierinoRidotto);
@@ -63,30 +52,28 @@ void FrmOperativo::MostraTastierino()
 void FrmOperativo::Option3_MouseDown(int index)
 {
     if (index == 0)
-        NoNo();
+        practice_.refuseHelp();
     else
-        SiSi();
+        practice_.acceptHelp();
 }
 
-void FrmOperativo::NoNo()
+void FrmOperativo::showIntervention()
 {
     LblEsito->clear();
-    const int16_t before = stato.rifiutiAiuto++;
-    if (before == 2) {
-        // Third refusal in this exercise: the screen shows the answer itself.
-        DisattivaPannelli();
-        fraIntervento->setEnabled(true);
-        bringToFront(fraIntervento);
-        optOK->setFocus();
-        stato.rifiutiAiuto = 0;
-        return;
-    }
+    DisattivaPannelli();
+    fraIntervento->setEnabled(true);
+    bringToFront(fraIntervento);
+    optOK->setFocus();
+}
+
+void FrmOperativo::showAnotherTry()
+{
+    LblEsito->clear();
     NascondiLinee();
     setRisultato1(QStringLiteral("?"));
     setSegno2(QStringLiteral("?"));
-    stato.rispostaAlunno.clear();
     DisattivaPannelli();
-    if (numberExercise()) {
+    if (practice_.asksNumber()) {
         fraTastierino->setEnabled(true);
         bringToFront(fraTastierino);
         Option1[0]->setFocus();
@@ -99,15 +86,13 @@ void FrmOperativo::NoNo()
     }
 }
 
-void FrmOperativo::SiSi()
+void FrmOperativo::showAnswer(const QString &rispostaEsatta)
 {
-    CalcolaTempi();
-    appendToLog(shownClosingPart(stato));
-    lblCorrezione->setText(stato.rispostaEsatta);
-    lblCorrezioneS->setText(stato.rispostaEsatta);
+    lblCorrezione->setText(rispostaEsatta);
+    lblCorrezioneS->setText(rispostaEsatta);
     LblEsito->clear();
     DisattivaPannelli();
-    if (numberExercise()) {
+    if (practice_.asksNumber()) {
         fraTastierino->setEnabled(true);
         bringToFront(fraTastierino);
         SoloAvanti();
@@ -117,5 +102,4 @@ void FrmOperativo::SiSi()
         Option5[0]->setFocus();
         SoloAvantiSegni();
     }
-    ControllaFine();
 }
