@@ -1,35 +1,20 @@
 // Printed pages into a PDF through the Qt printer: the list of 30 exercises and the
 // certificate, and the drawing of the certificate card alone.
+#include "PdfBenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "results/ResultsFixture.h"
-#include "support/Fakes.h"
-#include "support/SoundRecorder.h"
 
-#include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
-#include "screens/common/Program.h"
 #include "screens/results/CertificateCard.h"
 #include "screens/results/FrmStampaEsercizio.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct PdfProgram
+struct PdfProgram : PdfBenchProgram
 {
-    FakeClock clock;
-    ScriptedRandom random;
-    MessageRecorder messages;
-    SoundRecorder sound;
-    QTemporaryDir dir;
-    FolderFiles files{dir.path()};
-    QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
-    Program program{Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni")};
-
     PdfProgram()
     {
         Stato &s = program.stato();

@@ -2,11 +2,23 @@
 // A new screen adds its header and one `case` line.
 
 #include "screens/common/Program.h"
+#include "screens/info/FrmImpostazioni.h"
+#include "screens/info/frmAutore.h"
+#include "screens/info/frmEsempi.h"
+#include "screens/info/frmInformazioni.h"
+#include "screens/info/frmIstruzioni.h"
+#include "screens/info/frmIstruzioni2.h"
+#include "screens/info/frmNonFunziona.h"
+#include "screens/info/frmOperazioni.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
 #include "screens/start/frmInizio.h"
+#include "screens/worksheets/FrmInizioSchedario.h"
+#include "screens/worksheets/FrmStampaSchede.h"
+#include "screens/worksheets/frmMaschera.h"
+#include "screens/worksheets/frmSfondo.h"
 
 std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
 {
@@ -21,20 +33,30 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
         return std::make_unique<FrmAttestato>(program);
     case ScreenId::Valutazione:
         return std::make_unique<FrmValutazione>(program);
-    // Not built yet.
-    case ScreenId::StampaSchede:
-    case ScreenId::InizioSchedario:
-    case ScreenId::Sfondo:
-    case ScreenId::Maschera:
     case ScreenId::Istruzioni:
+        return std::make_unique<frmIstruzioni>(program);
     case ScreenId::Operazioni:
+        return std::make_unique<frmOperazioni>(program);
     case ScreenId::Esempi:
+        return std::make_unique<frmEsempi>(program);
     case ScreenId::Autore:
+        return std::make_unique<frmAutore>(program);
     case ScreenId::Informazioni:
+        return std::make_unique<frmInformazioni>(program);
     case ScreenId::Istruzioni2:
+        return std::make_unique<frmIstruzioni2>(program);
     case ScreenId::NonFunziona:
+        return std::make_unique<frmNonFunziona>(program);
     case ScreenId::Impostazioni:
-        break;
+        return std::make_unique<FrmImpostazioni>(program);
+    case ScreenId::StampaSchede:
+        return std::make_unique<FrmStampaSchede>(program);
+    case ScreenId::InizioSchedario:
+        return std::make_unique<FrmInizioSchedario>(program);
+    case ScreenId::Sfondo:
+        return std::make_unique<frmSfondo>(program);
+    case ScreenId::Maschera:
+        return std::make_unique<frmMaschera>(program);
     }
     return nullptr;
 }

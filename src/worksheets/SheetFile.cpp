@@ -224,6 +224,26 @@ SheetLoad parseSheet(const QByteArray &bytes)
     return load;
 }
 
+void stopAtOverlongRows(SheetLoad &load)
+{
+    for (int row = 0; row < load.rowsRead; ++row) {
+        bool fits = true;
+        for (const auto &exercise : load.grid.cells) {
+            for (int field = 0; field < kSheetFields; ++field)
+                fits = fits
+                    && exercise[size_t(row)][size_t(field)].size() <= kFieldLimits[size_t(field)];
+        }
+        if (fits)
+            continue;
+        for (auto &exercise : load.grid.cells)
+            std::fill(exercise.begin() + row, exercise.end(), SheetRow{});
+        load.rowsRead = row;
+        load.stop = SheetLoadStop::BadLine;
+        load.stopLine = row + 1;
+        return;
+    }
+}
+
 void applyLoad(SheetGrid &grid, const SheetLoad &load)
 {
     for (int exercise = 0; exercise < kSheetExercises; ++exercise) {

@@ -73,6 +73,10 @@ struct SheetLoad
 // after it.
 SheetLoad parseSheet(const QByteArray &bytes);
 
+// Ends a load at its first row with a box longer than the editor lets it be typed (see
+// kFieldLimits), as at a bad line: such a row would not fit its boxes.
+void stopAtOverlongRows(SheetLoad &load);
+
 // Copies the rows a load read into `grid`, every exercise; the other rows stay as they were.
 void applyLoad(SheetGrid &grid, const SheetLoad &load);
 

@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 #include "support/Fakes.h"
 #include "support/FileFixtures.h"
+#include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
 #include "platform/PageCanvas.h"
@@ -21,44 +22,13 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr double kPointsPerTwip = 1.0 / 20.0;
 // The saved page's printable area starts 5 mm from the paper's edges.
 constexpr double kMarginPt = 5.0 / 25.4 * 72.0;
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct Word
-{
-    QString text;
-    double xMin;
-    double yMin;
-};
-
-// Words of a PDF with their boxes, in points from the page's top-left.
-std::vector<Word> wordsOf(const QString &pdf)
-{
-    static const char *const pattern
-        = R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re";
-    static const QRegularExpression word(QString::fromLatin1(pattern));
-    std::vector<Word> words;
-    const QString html = run(QStringLiteral("pdftotext"), {u"-bbox"_s, pdf, u"-"_s});
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
+using Word = PdfWord;
 
 std::vector<Word> wordsNamed(const std::vector<Word> &words, const QString &text)
 {
@@ -174,7 +144,7 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QFileInfo::exists(pdf));
 
-        const QString text = run(QStringLiteral("pdftotext"), {u"-layout"_s, pdf, u"-"_s});
+        const QString text = runTool(QStringLiteral("pdftotext"), {u"-layout"_s, pdf, u"-"_s});
         const auto lines = text.split(QLatin1Char('\n'));
         QStringList expected{QStringLiteral("Nome Mario    Data di stampa 11/12/26"),
                              QStringLiteral("Esercizio n.1"),
@@ -194,7 +164,7 @@ private slots:
         }
 
         // Positions: twips from the printable area's corner, y at the top of each line.
-        const auto words = wordsOf(pdf);
+        const auto words = pdfWords(pdf);
         const auto name = wordsNamed(words, QStringLiteral("Nome"));
         QCOMPARE(name.size(), size_t(1));
         QVERIFY(qAbs(name[0].xMin - (kMarginPt + 1000 * kPointsPerTwip)) < 1.0);
@@ -226,7 +196,7 @@ private slots:
         QVERIFY2(last[0].yMin + 12 < totals[0].yMin, qPrintable(QString::number(last[0].yMin)));
 
         // "Courier" was printed with an installed fixed-pitch font.
-        const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+        const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
         QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("Mono|Cousine"))),
                  qPrintable(fonts));
     }
@@ -244,7 +214,7 @@ private slots:
             pressOn(controlOf<QWidget>(f, QStringLiteral("Option1(2)")));
             QVERIFY(QFileInfo::exists(pdf));
             // name type encoding emb sub uni object ID, after two heading rows; no subset tag.
-            const QStringList rows = run(QStringLiteral("pdffonts"), {pdf})
+            const QStringList rows = runTool(QStringLiteral("pdffonts"), {pdf})
                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                          .mid(2);
             for (const QString &row : rows)
@@ -269,7 +239,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pdf));
 
         // One image, pixel for pixel the card, at the card's own resolution, not recompressed.
-        const QStringList rows = run(QStringLiteral("pdfimages"), {u"-list"_s, pdf})
+        const QStringList rows = runTool(QStringLiteral("pdfimages"), {u"-list"_s, pdf})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                      .mid(2);
         QCOMPARE(rows.size(), 1);
@@ -281,7 +251,7 @@ private slots:
         const double dpi = f->card().dotsPerMeterX() * 0.0254 * f->card().devicePixelRatio();
         QVERIFY2(qAbs(cols.value(12).toDouble() - dpi) < 1.5, qPrintable(rows[0]));
         // The card carries its texts as pixels only.
-        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, u"-"_s}).trimmed().isEmpty());
+        QVERIFY(runTool(QStringLiteral("pdftotext"), {pdf, u"-"_s}).trimmed().isEmpty());
     }
 
     void abortedPageLeavesNoFile()
@@ -316,7 +286,7 @@ private slots:
                          u"Nessuna stampante disponibile: la pagina è stata salvata nel file\n"_s
                              + QDir::toNativeSeparators(saved[1])}));
         // A whole document: the PDF reader takes it.
-        const QString info = run(u"pdfinfo"_s, {saved[0]});
+        const QString info = runTool(u"pdfinfo"_s, {saved[0]});
         QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     }
 

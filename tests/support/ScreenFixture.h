@@ -116,3 +116,12 @@ inline bool reachable(QWidget *w)
                  qPrintable(QStringLiteral("cannot press ") + pressed_->objectName()));            \
         pressOn(pressed_);                                                                         \
     } while (0)
+
+// Clicks `w` (a command button acts on click): fails the test when it cannot be reached.
+#define CLICK(w)                                                                                   \
+    do {                                                                                           \
+        QWidget *clicked_ = (w);                                                                   \
+        QVERIFY2(reachable(clicked_),                                                              \
+                 qPrintable(QStringLiteral("cannot click ") + clicked_->objectName()));            \
+        clickOn(clicked_);                                                                         \
+    } while (0)

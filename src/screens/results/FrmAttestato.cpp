@@ -1,6 +1,8 @@
 #include "screens/results/FrmAttestato.h"
 
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"

@@ -125,15 +125,7 @@ void FrmStampaEsercizio::printExercises()
     // The last page is still on its way to the printer: this press is not taken.
     if (printer.busy())
         return;
-    QString courier;
-    const int count = printer.fontCount();
-    for (int i = 0; i < count; ++i) {
-        const QString name = printer.fontName(i);
-        if (name == QLatin1String("Courier") || name == QLatin1String("Courier New")) {
-            courier = name;
-            break;
-        }
-    }
+    const QString courier = findCourier(printer);
     if (courier.isEmpty()) {
         program.services().messages.show(QString::fromUtf8(kNoCourier));
         return;

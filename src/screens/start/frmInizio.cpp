@@ -37,6 +37,7 @@ frmInizio::frmInizio(Program &runningProgram)
     connect(Frame1, &ClickableFrame::clicked, this, &frmInizio::Frame1_Click);
     connect(&program, &Program::operationTitleChanged, lblNomeOperazione, &QLabel::setText);
     connect(&program, &Program::choicesResetRequested, this, &frmInizio::resetChoices);
+    connect(&program, &Program::formUnloaded, this, &frmInizio::updateExclusiveScreens);
     buildMenus();
 
     timer_.setObjectName(QStringLiteral("TimerTendine"));
@@ -50,6 +51,8 @@ frmInizio::frmInizio(Program &runningProgram)
     showObjectiveHeading(QStringLiteral("Obiettivo: "));
     showLevelHeading(QStringLiteral("Livello: "));
     stato.nomeOperazione = program.executableBaseName();
+    // Named once: a later operation-set name is a caption only, and the file stays the one read.
+    settingsFile_ = program.executableBaseName() + QStringLiteral(".dat");
     setWindowTitle(stato.nomeOperazione);
     lblNomeOperazione->setText(stato.nomeOperazione);
     Frame2->setEnabled(false);
@@ -71,18 +74,25 @@ void frmInizio::buildMenus()
     mnuImpostazioni->setEnabled(false);
     mnuSchede = add("mnuSchede", "Stampa schede");
     mnuSchede->setEnabled(false);
-    add("mnuIstru", "Istruzioni")->setVisible(false);
-    add("mnuOperazioni", "Istruzioni")->setVisible(false);
-    connect(add("mnuValutazione", "Valutazione"), &QAction::triggered, this,
-            [this] { this->program.show(ScreenId::Valutazione, true); });
-    add("mnuEsempi", "Esemplicazione");
-    add("mnuInfo", "Abaout");
+    connect(mnuSchede, &QAction::triggered, this, [this] {
+        this->program.show(ScreenId::StampaSchede);
+        updateExclusiveScreens();
+    });
+    const auto opensModal = [this](QAction *menu, ScreenId id) {
+        connect(menu, &QAction::triggered, this, [this, id] { this->program.show(id, true); });
+        return menu;
+    };
+    opensModal(add("mnuIstru", "Istruzioni"), ScreenId::Istruzioni)->setVisible(false);
+    opensModal(add("mnuOperazioni", "Istruzioni"), ScreenId::Operazioni)->setVisible(false);
+    opensModal(add("mnuValutazione", "Valutazione"), ScreenId::Valutazione);
+    opensModal(add("mnuEsempi", "Esemplicazione"), ScreenId::Esempi);
+    opensModal(add("mnuInfo", "Abaout"), ScreenId::Autore);
     add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
 }
 
 QString frmInizio::settingsFileName() const
 {
-    return stato.nomeOperazione + QStringLiteral(".dat");
+    return settingsFile_;
 }
 
 void frmInizio::leggiLivelli()
@@ -182,8 +192,15 @@ void frmInizio::TimerTendine_Timer()
     placeCurtains();
     if (curtainRight_ <= kCurtainOpenTwips) {
         timer_.stop();
-        mnuSchede->setEnabled(true);
+        curtainsOpened_ = true;
+        updateExclusiveScreens();
     }
+}
+
+void frmInizio::updateExclusiveScreens()
+{
+    mnuSchede->setEnabled(curtainsOpened_ && !program.loaded(ScreenId::Operativo));
+    Option3[0]->setEnabled(!program.loaded(ScreenId::StampaSchede));
 }
 
 void frmInizio::Option1_MouseDown(int i)
@@ -213,6 +230,7 @@ void frmInizio::Option3_MouseDown(int i)
     if (i == 0) {
         scriviLivelli();
         program.show(ScreenId::Operativo);
+        updateExclusiveScreens();
     } else {
         ChiudiTutto();
     }
@@ -252,7 +270,8 @@ void frmInizio::lblCambiaOb_Click()
 
 void frmInizio::Frame1_Click()
 {
-    // The notice screen that tells the program is not set up comes with the information screens.
+    if (lblNomeOperazione->text() == QLatin1String("OPERAZIONI"))
+        program.show(ScreenId::NonFunziona, true);
 }
 
 void frmInizio::ChiudiTutto()

@@ -50,7 +50,7 @@ public:
     double curtainRightTwips() const { return curtainRight_; }
     double curtainLeftTwips() const { return curtainLeft_; }
 
-    // File name of the settings: the operation set's name followed by ".dat".
+    // File name of the settings: the executable's base name followed by ".dat", fixed at load.
     QString settingsFileName() const;
 
 protected:
@@ -60,14 +60,19 @@ private:
     static std::span<const ControlRow> controlTable();
     void buildMenus();
     void placeCurtains();
+    // The practice and the worksheet share the log and the choices: while one is loaded, the
+    // button that opens the other is disabled.
+    void updateExclusiveScreens();
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
 
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;
+    QString settingsFile_;
     double curtainRight_ = 0; // Picture1
     double curtainLeft_ = 0; // Picture2
+    bool curtainsOpened_ = false;
     QTimer timer_;
 
     std::array<PushOptionButton *, 6> Option1{};

@@ -1,0 +1,26 @@
+#pragma once
+
+// A program with fake clock, random source and messages whose printer writes every page into
+// one PDF in a temporary folder, for benchmarks of printing.
+
+#include "support/Fakes.h"
+#include "support/SoundRecorder.h"
+
+#include "platform/QtPrinter.h"
+#include "platform/TextFiles.h"
+#include "screens/common/Program.h"
+
+#include <QTemporaryDir>
+
+struct PdfBenchProgram
+{
+    FakeClock clock;
+    ScriptedRandom random;
+    MessageRecorder messages;
+    SoundRecorder sound;
+    QTemporaryDir dir;
+    FolderFiles files{dir.path()};
+    QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
+    Program program{Services{clock, random, printer, messages, files, sound},
+                    QStringLiteral("operazioni")};
+};

@@ -1,0 +1,135 @@
+#include "screens/info/FrmImpostazioni.h"
+
+#include "core/OperationSets.h"
+#include "screens/common/ClickableLabel.h"
+#include "screens/common/Palette.h"
+#include "screens/common/Program.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr double kWidth = 7410;
+constexpr double kHeight = 5760;
+
+using R = ControlRow;
+
+ControlRow choice(const char *name, ControlBinding bind, int top, const char *caption)
+{
+    return {.name = name,
+            .bind = bind,
+            .kind = R::ClickLabel,
+            .parent = "Frame1",
+            .left = 480,
+            .top = top,
+            .width = 5970,
+            .height = 360,
+            .caption = caption,
+            .points = 12,
+            .bold = true,
+            .fore = rgb::Blue};
+}
+
+} // namespace
+
+std::span<const ControlRow> FrmImpostazioni::controlTable()
+{
+    using F = FrmImpostazioni;
+    // clang-format off
+    static const ControlRow rows[] = {
+        {.name = "Frame1", .kind = R::Frame, .left = 240, .top = 120, .width = 6930, .height = 4440,
+         .back = rgb::Cyan},
+        {.name = "Label9", .parent = "Frame1", .left = 120, .top = 240, .width = 6690, .height = 360,
+         .caption = "CLICCA SULL'OPERAZIONE CHE VUYOI SCEGLIERE", .points = 12, .bold = true,
+         .fore = rgb::Purple, .align = align::Centre},
+        choice("Label1", bindTo<&F::Label1>, 840, "ADDIZIONI"),
+        choice("Label2", bindTo<&F::Label2>, 1320, "SOTTRAZIONI"),
+        choice("Label3", bindTo<&F::Label3>, 1800, "ADDIZIONI  - SOTTRAZIONI"),
+        choice("Label4", bindTo<&F::Label4>, 2280, "MOLTIPLICAZIONI"),
+        choice("Label5", bindTo<&F::Label5>, 2760, "DIVISIONI"),
+        choice("Label6", bindTo<&F::Label6>, 3240, "MOLTIPLICAZIONI  DIVISIONI"),
+        choice("Label7", bindTo<&F::Label7>, 3720, "LE QUATTRO OPERAZIONI"),
+        {.name = "Command1", .bind = bindTo<&F::Command1>, .kind = R::Command, .left = 2265,
+         .top = 4800, .width = 2880, .height = 600, .caption = "C h i u d i", .points = 12},
+    };
+    // clang-format on
+    return rows;
+}
+
+FrmImpostazioni::FrmImpostazioni(Program &runningProgram)
+    : Form(runningProgram, QStringLiteral("FrmImpostazioni"), {kWidth, kHeight})
+{
+    setWindowTitle(QStringLiteral("SCALA  DI  VALUTAZIONE"));
+    setBackColor(client(), rgb::LightCyan);
+    buildControls(controlTable());
+    const std::array<std::pair<ClickableLabel *, void (FrmImpostazioni::*)()>, 7> handlers{{
+        {Label1, &FrmImpostazioni::Label1_Click},
+        {Label2, &FrmImpostazioni::Label2_Click},
+        {Label3, &FrmImpostazioni::Label3_Click},
+        {Label4, &FrmImpostazioni::Label4_Click},
+        {Label5, &FrmImpostazioni::Label5_Click},
+        {Label6, &FrmImpostazioni::Label6_Click},
+        {Label7, &FrmImpostazioni::Label7_Click},
+    }};
+    for (const auto &[label, handler] : handlers) {
+        connect(label, &ClickableLabel::clicked, this, handler);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    connect(Command1, &QPushButton::clicked, this, &FrmImpostazioni::Command1_Click);
+    recordLayout();
+}
+
+// The handlers differ on purpose: only the first shows its choice on the start screen, and only
+// the first three rename the operation set (a caption; the settings file keeps its name).
+
+void FrmImpostazioni::Label1_Click()
+{
+    stato.tipoOperazioni = 1;
+    stato.nomeOperazione = QStringLiteral("  ADDIZIONI");
+    emit program.operationTitleChanged(stato.nomeOperazione);
+    setForeColor(Label1, rgb::Red);
+    if (const auto title = operationSetTitle(stato.tipoOperazioni))
+        emit program.operationTitleChanged(*title);
+}
+
+void FrmImpostazioni::Label2_Click()
+{
+    stato.tipoOperazioni = 2;
+    stato.nomeOperazione = QStringLiteral("  SOT");
+}
+
+void FrmImpostazioni::Label3_Click()
+{
+    stato.tipoOperazioni = 3;
+    stato.nomeOperazione = QStringLiteral("  ADD SOTT");
+}
+
+void FrmImpostazioni::Label4_Click()
+{
+    stato.tipoOperazioni = 4;
+}
+
+void FrmImpostazioni::Label5_Click()
+{
+    stato.tipoOperazioni = 5;
+}
+
+void FrmImpostazioni::Label6_Click()
+{
+    stato.tipoOperazioni = 6;
+}
+
+void FrmImpostazioni::Label7_Click()
+{
+    stato.tipoOperazioni = 7;
+}
+
+void FrmImpostazioni::Command1_Click()
+{
+    program.unload(this);
+}
+
+void FrmImpostazioni::backgroundPressed()
+{
+    program.unload(this);
+}
