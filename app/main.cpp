@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
+#include "platform/QtSound.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
 #include "platform/WorkingFolder.h"
@@ -36,7 +37,8 @@ int main(int argc, char *argv[])
     // A kill while the settings were being saved leaves their temporary file behind.
     files.removeStaleTemporaries(exe + QStringLiteral(".dat"));
     QtPrinter printer(messages, folder);
-    Program program(Services{clock, random, printer, messages, files}, exe);
+    QtSound sound(QtSound::installedModule());
+    Program program(Services{clock, random, printer, messages, files, sound}, exe);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

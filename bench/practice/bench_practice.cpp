@@ -4,6 +4,7 @@
 #include "QtBenchmarkMain.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
@@ -27,9 +28,10 @@ struct BenchProgram
     MersenneRandom random{clock};
     PrinterRecorder printer;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
-    Program program{Services{clock, random, printer, messages, files},
+    Program program{Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni")};
 
     BenchProgram()

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
+#include "platform/QtSound.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -26,7 +27,8 @@ int main(int argc, char *argv[])
     QtMessageBox messages;
     FolderFiles files(dir.path());
     QtPrinter printer(messages, dir.path());
-    Program program(Services{systemClock, random, printer, messages, files},
+    QtSound sound(QtSound::installedModule());
+    Program program(Services{systemClock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni"));
     PaintProbe probe("operazioni", clock);
     auto *form = program.load<frmInizio>();

@@ -4,6 +4,7 @@
 // one PDF in a temporary folder, for benchmarks of printing.
 
 #include "support/Fakes.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/QtPrinter.h"
 #include "platform/TextFiles.h"
@@ -16,9 +17,10 @@ struct PdfBenchProgram
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
-    Program program{Services{clock, random, printer, messages, files},
+    Program program{Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni")};
 };

@@ -4,6 +4,7 @@
 
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -33,9 +34,10 @@ int main(int argc, char **argv)
     ScriptedRandom random;
     PrinterRecorder printer;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files(dir.path());
-    Program program(Services{clock, random, printer, messages, files},
+    Program program(Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni"));
     program.setModalWaits(false);
     save(program, ScreenId::Esempi, QStringLiteral("esempi"));

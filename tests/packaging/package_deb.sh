@@ -39,7 +39,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section is '$(field Section)'"
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps; the fonts are named by hand.
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libcups2 libc6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libcups2 libc6 \
   fonts-liberation2 fonts-urw-base35; do
   [[ "$depends" =~ (^|, )$dep( |,|$) ]] || fail "Depends lacks $dep: $depends"
 done
@@ -52,6 +52,10 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" || {
 }
 exe=$root/usr/bin/operazioni
 [ -x "$exe" ] || fail "the package has no usr/bin/operazioni"
+# The sound module, loaded at the first sound from the library folder beside usr/bin.
+module=$(ls "$root"/usr/lib/operazioni/liboperazioni_sound.so \
+  "$root"/usr/lib/*/operazioni/liboperazioni_sound.so 2>/dev/null || true)
+[ -n "$module" ] || fail "the package has no sound module"
 
 # start_screen <folder> <home>: starts the unpacked program in <folder> with <home> as home, waits
 # for the start screen's first paint, notes in $working the folder the program then works in, and

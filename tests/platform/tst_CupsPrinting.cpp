@@ -51,6 +51,7 @@ class TestCupsPrinting : public QObject
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     std::unique_ptr<FolderFiles> files;
     std::unique_ptr<QtPrinter> printer;
     std::unique_ptr<Program> program;
@@ -89,7 +90,7 @@ private slots:
         messages.shown.clear();
         files = std::make_unique<FolderFiles>(folder.path());
         printer = std::make_unique<QtPrinter>(messages, folder.path());
-        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files},
+        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
                                             u"operazioni"_s);
         program->setModalWaits(false);
         Stato &s = program->stato();

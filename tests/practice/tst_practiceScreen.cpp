@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(standard->title(), QStringLiteral("Esercizio standard"));
         QVERIFY(!standard->menuAction()->isVisible());
         QCOMPARE(controlOf<QAction>(f, u"mnuEsegui"_s)->text(), QStringLiteral("Esegui sercizio"));
-        QVERIFY(controlOf(f, u"Label7"_s)->isHidden());
+        QVERIFY(controlOf(f, u"Label7"_s)->isVisible()); // the audio switch
         QVERIFY(controlOf(f, u"Option1(14)"_s)->isHidden());
     }
 

@@ -4,6 +4,7 @@
 
 #include "ResultsFixture.h"
 #include "support/Fakes.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/QtPrinter.h"
 #include "platform/TextFiles.h"
@@ -53,10 +54,11 @@ int main(int argc, char **argv)
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files(dir.path());
     QtPrinter printer(QtPrinter::PdfFile{kOut});
-    Program program(Services{clock, random, printer, messages, files},
+    Program program(Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni"));
     program.setModalWaits(false);
 

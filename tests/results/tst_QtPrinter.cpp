@@ -50,6 +50,7 @@ class TestQtPrinter : public QObject
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     std::unique_ptr<FolderFiles> files;
     std::unique_ptr<QtPrinter> printer;
     std::unique_ptr<Program> program;
@@ -79,7 +80,7 @@ private slots:
         QFile::remove(pdf);
         files = std::make_unique<FolderFiles>(dir.path());
         printer = std::make_unique<QtPrinter>(QtPrinter::PdfFile{pdf});
-        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files},
+        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
                                             QStringLiteral("operazioni"));
         program->setModalWaits(false);
         messages.shown.clear();

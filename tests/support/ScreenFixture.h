@@ -4,6 +4,7 @@
 
 #include "Fakes.h"
 #include "PrinterRecorder.h"
+#include "SoundRecorder.h"
 
 #include "platform/TextFiles.h"
 #include "screens/common/Form.h"
@@ -24,6 +25,7 @@ struct TestProgram
     ScriptedRandom random;
     PrinterRecorder printer;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     std::unique_ptr<Program> program;
@@ -31,8 +33,8 @@ struct TestProgram
     explicit TestProgram(const QString &exe = QStringLiteral("operazioni"),
                          ScreenFactory factory = makeScreen)
     {
-        program = std::make_unique<Program>(Services{clock, random, printer, messages, files}, exe,
-                                            std::move(factory));
+        program = std::make_unique<Program>(
+            Services{clock, random, printer, messages, files, sound}, exe, std::move(factory));
         program->setModalWaits(false);
     }
     Stato &stato() { return program->stato(); }

@@ -568,7 +568,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"sheet.pdf"_s);
         QtPrinter real(QtPrinter::PdfFile{pdf});
-        Program program(Services{tp->clock, tp->random, real, tp->messages, tp->files},
+        Program program(Services{tp->clock, tp->random, real, tp->messages, tp->files, tp->sound},
                         u"operazioni"_s);
         program.setModalWaits(false);
         program.stato().tipoOperazioni = 6;

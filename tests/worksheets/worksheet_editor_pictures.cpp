@@ -4,6 +4,7 @@
 
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -46,10 +47,11 @@ int main(int argc, char **argv)
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     QTemporaryDir dir;
     FolderFiles files(dir.path());
     PrinterRecorder printer;
-    Program program(Services{clock, random, printer, messages, files},
+    Program program(Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni"));
     program.setModalWaits(false);
 

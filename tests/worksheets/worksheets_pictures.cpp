@@ -5,6 +5,7 @@
 
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -25,10 +26,11 @@ int main(int argc, char **argv)
     FakeClock clock;
     ScriptedRandom random;
     MessageRecorder messages;
+    SoundRecorder sound;
     PrinterRecorder printer;
     QTemporaryDir dir;
     FolderFiles files(dir.path());
-    Program program(Services{clock, random, printer, messages, files},
+    Program program(Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni"));
     program.setModalWaits(false);
     program.stato().testoObiettivo = QStringLiteral("CALCOLO DEL RISULTATO");

@@ -17,6 +17,7 @@ class MessageBox;
 class Printer;
 class Program;
 class RandomSource;
+class Sound;
 class TextFiles;
 
 // The outside world as the screens see it.
@@ -27,6 +28,7 @@ struct Services
     Printer &printer;
     MessageBox &messages;
     TextFiles &files;
+    Sound &sound;
 };
 
 // Makes the screen of an id, or returns nullptr for a screen not built yet.

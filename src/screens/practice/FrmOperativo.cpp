@@ -2,6 +2,7 @@
 
 #include "screens/practice/FrmOperativo.h"
 
+#include "platform/Sound.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/Palette.h"
@@ -131,6 +132,12 @@ void FrmOperativo::connectPractice()
     connect(&practice_, &Practice::answerShown, this, &FrmOperativo::showAnswer);
     connect(&practice_, &Practice::timesChanged, this, &FrmOperativo::showTimes);
     connect(&practice_, &Practice::practiceEnded, this, &FrmOperativo::showEnd);
+    connect(&practice_, &Practice::practiceReset, this, &FrmOperativo::showAudioSwitch);
+    // Sounds go with what the pupil sees: "Esatto", "Errato", the end panel. Help, the
+    // intervention and the keys stay silent.
+    connect(&practice_, &Practice::answerJudged, this,
+            [this](bool right) { playCue(right ? Sound::Cue::Right : Sound::Cue::Wrong); });
+    connect(&practice_, &Practice::practiceEnded, this, [this] { playCue(Sound::Cue::End); });
 }
 
 void FrmOperativo::clearCaptions()
@@ -239,7 +246,18 @@ void FrmOperativo::LblEsito_Click()
 void FrmOperativo::Label7_Click()
 {
     practice_.toggleAudio();
+    showAudioSwitch();
+}
+
+void FrmOperativo::showAudioSwitch()
+{
     Label7->setText(practice_.audioOn() ? QStringLiteral("si audio") : QStringLiteral("no audio"));
+}
+
+void FrmOperativo::playCue(Sound::Cue cue)
+{
+    if (practice_.audioOn())
+        program.services().sound.play(cue);
 }
 
 void FrmOperativo::Option4_MouseDown(int index)

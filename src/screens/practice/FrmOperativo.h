@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Sound.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 
@@ -81,6 +82,9 @@ private:
     void showAnswer(const QString &rispostaEsatta);
     void showTimes(const TimeCaptions &captions);
     void showEnd();
+    // The audio switch's caption follows statoAudio; a cue sounds only while it is on.
+    void showAudioSwitch();
+    void playCue(Sound::Cue cue);
     // Brings a panel or an exercise frame in front of those sharing its place.
     void bringToFront(QGroupBox *frame);
     // Puts the exercise line on its places again: answer box, markers' companions, crosses.

@@ -167,7 +167,7 @@ std::span<const ControlRow> FrmOperativo::controlTable()
 
         {.name = "Label7", .bind = bindTo<&FrmOperativo::Label7>, .kind = R::ClickLabel,
          .left = 3930, .top = 5325, .width = 1950, .height = 375, .caption = "si audio",
-         .points = 12, .bold = true, .fore = rgb::Navy, .align = align::Centre, .visible = false},
+         .points = 12, .bold = true, .fore = rgb::Navy, .align = align::Centre},
 
         // The five panels at the reference spot; the digit keypad is designed in front.
         {.name = "fraAvviso", .bind = bindTo<&FrmOperativo::fraAvviso>, .kind = R::Frame,

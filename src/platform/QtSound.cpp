@@ -1,0 +1,42 @@
+#include "platform/QtSound.h"
+
+#include "platform/multimedia/SoundModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <utility>
+
+QtSound::QtSound(QString modulePath)
+    : modulePath_(std::move(modulePath))
+{ }
+
+QtSound::~QtSound() = default;
+
+void QtSound::play(Cue cue)
+{
+    if (!loadTried_) {
+        loadTried_ = true;
+        // A module that is missing or does not load leaves the program silent, as a machine
+        // without sound would. The library stays loaded for the rest of the run: its audio
+        // threads must not outlive its code.
+        QLibrary library(modulePath_);
+        auto make = reinterpret_cast<MakeSoundOutput>(library.resolve(kMakeSoundOutputSymbol));
+        if (make)
+            output_.reset(make());
+    }
+    if (output_)
+        output_->play(cue);
+}
+
+QString QtSound::installedModule()
+{
+    const QString name = QStringLiteral(OPERAZIONI_SOUND_MODULE_NAME);
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    if (QFileInfo::exists(exeDir.filePath(name)))
+        return exeDir.filePath(name);
+    return QDir::cleanPath(
+        exeDir.filePath(QStringLiteral("../" OPERAZIONI_SOUND_MODULE_DIR "/") + name));
+}
