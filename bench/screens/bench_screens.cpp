@@ -7,6 +7,7 @@
 #include "QtBenchmarkMain.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/TextFiles.h"
 #include "screens/common/Form.h"
@@ -38,7 +39,8 @@ struct BenchProgram
     MessageRecorder messages;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
-    Program program{Services{clock, random, printer, messages, files},
+    SoundRecorder sound;
+    Program program{Services{clock, random, printer, messages, files, sound},
                     QStringLiteral("operazioni")};
 
     BenchProgram()

@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/ScreenFixture.h"
+#include "support/SoundRecorder.h"
 
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
@@ -69,13 +70,14 @@ struct Run
     MessageRecorder messages;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
+    SoundRecorder sound;
     std::unique_ptr<Program> program;
 
     explicit Run(quint64 seed)
         : random(seed)
     {
-        program = std::make_unique<Program>(Services{clock, random, printer, messages, files},
-                                            u"operazioni"_s);
+        program = std::make_unique<Program>(
+            Services{clock, random, printer, messages, files, sound}, u"operazioni"_s);
         program->setModalWaits(false);
         program->show(ScreenId::Inizio);
     }

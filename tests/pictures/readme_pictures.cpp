@@ -7,6 +7,7 @@
 
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include "core/Stato.h"
 #include "platform/TextFiles.h"
@@ -163,7 +164,8 @@ int main(int argc, char **argv)
     PrinterRecorder printer;
     MessageRecorder messages;
     FolderFiles files(scratch.path());
-    Program program(Services{clock, random, printer, messages, files}, u"operazioni"_s);
+    SoundRecorder sound;
+    Program program(Services{clock, random, printer, messages, files, sound}, u"operazioni"_s);
     program.setModalWaits(false);
 
     // The start screen, curtains open, with objective 3 and level 1 chosen.

@@ -90,8 +90,8 @@ private slots:
         messages.shown.clear();
         files = std::make_unique<FolderFiles>(folder.path());
         printer = std::make_unique<QtPrinter>(messages, folder.path());
-        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
-                                            u"operazioni"_s);
+        program = std::make_unique<Program>(
+            Services{clock, random, *printer, messages, *files, sound}, u"operazioni"_s);
         program->setModalWaits(false);
         Stato &s = program->stato();
         fillLog(s, 20);

@@ -80,8 +80,9 @@ private slots:
         QFile::remove(pdf);
         files = std::make_unique<FolderFiles>(dir.path());
         printer = std::make_unique<QtPrinter>(QtPrinter::PdfFile{pdf});
-        program = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
-                                            QStringLiteral("operazioni"));
+        program
+            = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
+                                        QStringLiteral("operazioni"));
         program->setModalWaits(false);
         messages.shown.clear();
         clock.date = FakeClock().date;

@@ -4,9 +4,13 @@
 
 #include "platform/Sound.h"
 
-#include <QTest>
-
 #include <vector>
+
+// Benchmarks use the recorder without QtTest; tests get readable cues in their failures.
+#if __has_include(<QTest>)
+#include <QTest>
+#define OPERAZIONI_SOUND_NAMES
+#endif
 
 class SoundRecorder final : public Sound
 {
@@ -15,6 +19,7 @@ public:
     void play(Cue cue) override { played.push_back(cue); }
 };
 
+#ifdef OPERAZIONI_SOUND_NAMES
 namespace QTest {
 template<>
 inline char *toString(const Sound::Cue &cue)
@@ -30,3 +35,4 @@ inline char *toString(const Sound::Cue &cue)
     return qstrdup("?");
 }
 } // namespace QTest
+#endif
