@@ -119,7 +119,8 @@ public:
     {
         recording_ += recorder_.readAllStandardOutput();
         std::vector<int16_t> samples(size_t(recording_.size()) / 2);
-        std::memcpy(samples.data(), recording_.constData(), samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), recording_.constData(), samples.size() * 2);
         return samples;
     }
 
