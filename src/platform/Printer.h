@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QImage>
 #include <QString>
 
@@ -42,7 +44,7 @@ public:
     // Width in twips of `text` in the current font.
     virtual double textWidth(const QString &text) = 0;
 
-    static constexpr double kA4PrintableWidth = (210.0 - 2 * 5.0) / 25.4 * 1440;
+    static constexpr double kA4PrintableWidth = (210.0 - 2 * 5.0) / 25.4 * twips::kPerInch;
 };
 
 // The largest font size, in half points from `maxPoints` down to `minPoints`, at which `text`

@@ -2,15 +2,11 @@
 // /tmp: info-esempi.png and info-autore.png. Run it on a real display (Xvfb with a window
 // manager) to see the screens maximized at that display's size.
 
-#include "support/Fakes.h"
-#include "support/PrinterRecorder.h"
-#include "support/SoundRecorder.h"
+#include "support/ScreenFixture.h"
 
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -30,16 +26,8 @@ void save(Program &program, ScreenId id, const QString &name)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    FakeClock clock;
-    ScriptedRandom random;
-    PrinterRecorder printer;
-    MessageRecorder messages;
-    SoundRecorder sound;
-    QTemporaryDir dir;
-    FolderFiles files(dir.path());
-    Program program(Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni"));
-    program.setModalWaits(false);
+    TestProgram test;
+    Program &program = *test.program;
     save(program, ScreenId::Esempi, QStringLiteral("esempi"));
     save(program, ScreenId::Autore, QStringLiteral("autore"));
     return 0;

@@ -2,11 +2,8 @@
 // them: sheet-intro.png, sheet-backdrop.png, sheet-editor.png. Run it under a window system (a
 // window manager maximizes the windows) or offscreen.
 
-#include "support/Fakes.h"
-#include "support/PrinterRecorder.h"
-#include "support/SoundRecorder.h"
+#include "support/ScreenFixture.h"
 
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/worksheets/FrmInizioSchedario.h"
 #include "screens/worksheets/frmMaschera.h"
@@ -15,7 +12,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,16 +40,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FakeClock clock;
-    ScriptedRandom random;
-    MessageRecorder messages;
-    SoundRecorder sound;
-    QTemporaryDir dir;
-    FolderFiles files(dir.path());
-    PrinterRecorder printer;
-    Program program(Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni"));
-    program.setModalWaits(false);
+    TestProgram test;
+    Program &program = *test.program;
 
     auto *backdrop = program.showForm<frmSfondo>();
     save(backdrop, QStringLiteral("backdrop"));

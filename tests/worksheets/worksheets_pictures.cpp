@@ -3,18 +3,14 @@
 // writes <folder>/worksheet-pupils.png (or -teachers.png) from the whole screen, window frame
 // included. Run it on a real display (Xvfb with a window manager); not a test.
 
-#include "support/Fakes.h"
-#include "support/PrinterRecorder.h"
-#include "support/SoundRecorder.h"
+#include "support/ScreenFixture.h"
 
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/worksheets/FrmStampaSchede.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -23,16 +19,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString folder = args.value(1, QStringLiteral("/tmp"));
     const bool teachers = args.value(2) == QLatin1String("teachers");
-    FakeClock clock;
-    ScriptedRandom random;
-    MessageRecorder messages;
-    SoundRecorder sound;
-    PrinterRecorder printer;
-    QTemporaryDir dir;
-    FolderFiles files(dir.path());
-    Program program(Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni"));
-    program.setModalWaits(false);
+    TestProgram test;
+    Program &program = *test.program;
     program.stato().testoObiettivo = QStringLiteral("CALCOLO DEL RISULTATO");
 
     auto *f = program.showForm<FrmStampaSchede>();
