@@ -12,10 +12,12 @@
 #include "platform/TextFiles.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -59,64 +61,131 @@ struct BenchProgram
     }
 };
 
-// Until the widget has been painted once.
+// Until every widget has been painted once.
 class PaintWatch : public QObject
 {
 public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override
+    int unpainted = 0;
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        painted |= e->type() == QEvent::Paint;
+        if (e->type() == QEvent::Paint && !watched->property("benchPainted").toBool()) {
+            watched->setProperty("benchPainted", true);
+            --unpainted;
+        }
         return false;
     }
 };
 
-void waitForPaint(QWidget *w)
+void waitForPaint(const std::vector<QWidget *> &widgets)
 {
     PaintWatch watch;
-    w->installEventFilter(&watch);
-    while (!watch.painted)
+    for (QWidget *w : widgets) {
+        w->setProperty("benchPainted", false);
+        w->installEventFilter(&watch);
+        ++watch.unpainted;
+    }
+    while (watch.unpainted > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    w->removeEventFilter(&watch);
+    for (QWidget *w : widgets)
+        w->removeEventFilter(&watch);
+}
+
+// The client areas of every screen on view: an opening may show more than one (the worksheet
+// backdrop shows the intro in front of it).
+std::vector<QWidget *> clientsOnView(const Program &program)
+{
+    std::vector<QWidget *> clients;
+    for (Form *f : program.loadedForms()) {
+        if (f->isVisible())
+            clients.push_back(f->client());
+    }
+    return clients;
 }
 
 // What a floor window copies of one control.
 struct Blueprint
 {
-    enum Kind { Label, Button, Frame, Picture } kind;
-    QString text;
+    enum Kind { Label, Button, Frame, Picture } kind = Label;
+    QString text = {};
     QFont font;
     QPalette palette;
     QRect geometry;
-    bool autoFill;
-    QPixmap picture;
+    bool autoFill = false;
+    bool visible = true;
+    bool enabled = true;
+    bool focused = false;
+    QPixmap picture = {};
+    // Labels: how their text or picture stands in their box.
+    Qt::Alignment alignment = {};
+    bool wordWrap = false;
+    int frameStyle = 0;
+    bool scaledContents = false;
 };
 
-struct ScreenShape
+struct WindowShape
 {
     QSize windowSize;
     bool maximized = false;
     int menus = 0;
+    QPalette clientPalette;
+    QFont clientFont;
     std::vector<Blueprint> controls;
 };
 
-ScreenShape shapeOf(Form *f)
+// Every window an opening shows.
+using ScreenShape = std::vector<WindowShape>;
+
+// A palette with every colour set, as a program that colours its controls itself would make
+// it: a copy of the screen's resolved palette would be taken by Qt for the inherited one, and
+// drawn in the default colours.
+QPalette ownPalette(const QPalette &from)
 {
-    ScreenShape shape{f->size(), f->isMaximized(), 0, {}};
+    QPalette p;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setBrush(group, role, from.brush(group, role));
+        }
+    }
+    return p;
+}
+
+WindowShape shapeOf(Form *f)
+{
+    WindowShape shape{
+        f->size(), f->isMaximized(), 0, ownPalette(f->client()->palette()), f->client()->font(),
+        {}};
     if (f->menuWidget())
         shape.menus = int(f->menuBar()->actions().size());
     for (QWidget *w : f->client()->findChildren<QWidget *>()) {
-        Blueprint b{Blueprint::Label, {}, w->font(), w->palette(), {}, w->autoFillBackground(), {}};
-        b.geometry = QRect(w->mapTo(f->client(), QPoint(0, 0)), w->size());
+        Blueprint b{.kind = Blueprint::Label,
+                    .font = w->font(),
+                    .palette = ownPalette(w->palette()),
+                    .geometry = QRect(w->mapTo(f->client(), QPoint(0, 0)), w->size()),
+                    .autoFill = w->autoFillBackground(),
+                    .visible = w->isVisibleTo(f->client()),
+                    .enabled = w->isEnabled(),
+                    .focused = w == f->focusWidget()};
         if (auto *l = qobject_cast<QLabel *>(w)) {
             b.text = l->text();
+            b.picture = l->pixmap();
+            b.alignment = l->alignment();
+            b.wordWrap = l->wordWrap();
+            b.frameStyle = l->frameStyle();
+            b.scaledContents = l->hasScaledContents();
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             b.kind = Blueprint::Button;
             b.text = button->text();
+            // A button that paints itself: the floor's gets its colours.
+            if (auto *option = qobject_cast<PushOptionButton *>(w)) {
+                b.palette.setColor(QPalette::Button, option->backgroundColor());
+                b.palette.setColor(QPalette::ButtonText, option->textColor());
+            }
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             b.kind = Blueprint::Frame;
             b.text = frame->title();
-        } else if (w->children().isEmpty() && w->isVisible()) {
+        } else if (b.visible && (w->children().isEmpty() || qobject_cast<QFrame *>(w))) {
             // Something the screen draws itself (a card, a line): the floor shows its picture.
             b.kind = Blueprint::Picture;
             b.picture = w->grab();
@@ -129,20 +198,30 @@ ScreenShape shapeOf(Form *f)
 }
 
 // The floor: a plain window with the same controls, all children of its client area.
-std::unique_ptr<QMainWindow> buildFloor(const ScreenShape &shape)
+std::unique_ptr<QMainWindow> buildFloor(const WindowShape &shape)
 {
     auto window = std::make_unique<QMainWindow>();
     for (int i = 0; i < shape.menus; ++i)
         window->menuBar()->addAction(QStringLiteral("Menu %1").arg(i));
     auto *client = new QWidget;
     client->setAutoFillBackground(true);
+    client->setPalette(shape.clientPalette);
+    client->setFont(shape.clientFont);
     window->setCentralWidget(client);
     for (const Blueprint &b : shape.controls) {
         QWidget *w = nullptr;
         switch (b.kind) {
-        case Blueprint::Label:
-            w = new QLabel(b.text, client);
+        case Blueprint::Label: {
+            auto *l = new QLabel(b.text, client);
+            if (!b.picture.isNull())
+                l->setPixmap(b.picture);
+            l->setAlignment(b.alignment);
+            l->setWordWrap(b.wordWrap);
+            l->setFrameStyle(b.frameStyle);
+            l->setScaledContents(b.scaledContents);
+            w = l;
             break;
+        }
         case Blueprint::Button:
             w = new QPushButton(b.text, client);
             break;
@@ -160,6 +239,12 @@ std::unique_ptr<QMainWindow> buildFloor(const ScreenShape &shape)
         w->setPalette(b.palette);
         w->setAutoFillBackground(b.autoFill);
         w->setGeometry(b.geometry);
+        if (!b.visible)
+            w->hide();
+        if (!b.enabled)
+            w->setEnabled(false);
+        if (b.focused)
+            w->setFocus();
     }
     window->resize(shape.windowSize);
     return window;
@@ -173,14 +258,58 @@ void showLikeTheScreen(QMainWindow *w, bool maximized)
         w->show();
 }
 
+// The share of pixels in which two pictures differ by more than a little (text antialiasing
+// and the floor's plain controls aside, the floor should look like the screen).
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int d = std::abs(qRed(p[col]) - qRed(q[col]))
+                + std::abs(qGreen(p[col]) - qGreen(q[col]))
+                + std::abs(qBlue(p[col]) - qBlue(q[col]));
+            differing += d > 48;
+        }
+    }
+    return double(differing) / double(qint64(x.width()) * x.height());
+}
+
+// The timed parts are functions of their own, so that a profiler can count exactly them:
+//   valgrind --tool=callgrind --toggle-collect='*openScreenOnce*' bench_screens ...
+[[gnu::noinline]] void openScreenOnce(Program &program, ScreenId id)
+{
+    program.show(id);
+    waitForPaint(clientsOnView(program));
+}
+
+using FloorWindows = std::vector<std::unique_ptr<QMainWindow>>;
+
+[[gnu::noinline]] FloorWindows openFloorOnce(const ScreenShape &shape)
+{
+    FloorWindows windows;
+    std::vector<QWidget *> clients;
+    for (const WindowShape &window : shape) {
+        windows.push_back(buildFloor(window));
+        showLikeTheScreen(windows.back().get(), window.maximized);
+        clients.push_back(windows.back()->centralWidget());
+    }
+    waitForPaint(clients);
+    return windows;
+}
+
 void BM_OpenScreen(benchmark::State &state, ScreenId id)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto p = std::make_unique<BenchProgram>();
         state.ResumeTiming();
-        Form *f = p->program.show(id);
-        waitForPaint(f->client());
+        openScreenOnce(p->program, id);
         state.PauseTiming();
         p.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,30 +320,51 @@ void BM_OpenScreen(benchmark::State &state, ScreenId id)
 void BM_OpenFloor(benchmark::State &state, ScreenId id)
 {
     ScreenShape shape;
+    std::vector<QImage> screenPictures;
     {
         BenchProgram p;
-        Form *f = p.program.show(id);
-        waitForPaint(f->client());
-        shape = shapeOf(f);
+        openScreenOnce(p.program, id);
+        for (QWidget *client : clientsOnView(p.program)) {
+            shape.push_back(shapeOf(static_cast<Form *>(client->window())));
+            screenPictures.push_back(client->grab().toImage());
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.counters["controls"] = double(shape.controls.size());
+    double controls = 0;
+    for (const WindowShape &window : shape)
+        controls += double(window.controls.size());
+    state.counters["controls"] = controls;
+    state.counters["windows"] = double(shape.size());
+    {
+        // How far the floor looks like the screen: the worst of its windows.
+        const FloorWindows floor = openFloorOnce(shape);
+        double worst = 0;
+        // BENCH_PICTURES=<folder> keeps both pictures, to look at what differs.
+        const QString keep = qEnvironmentVariable("BENCH_PICTURES");
+        for (std::size_t i = 0; i < floor.size(); ++i) {
+            const QImage floorPicture = floor[i]->centralWidget()->grab().toImage();
+            worst = std::max(worst, differingShare(screenPictures[i], floorPicture));
+            if (!keep.isEmpty()) {
+                const QString stem = QStringLiteral("%1/%2-%3").arg(keep).arg(int(id)).arg(i);
+                screenPictures[i].save(stem + QStringLiteral("-screen.png"));
+                floorPicture.save(stem + QStringLiteral("-floor.png"));
+            }
+        }
+        state.counters["differing"] = worst;
+    }
     for (auto _ : state) {
-        auto w = buildFloor(shape);
-        showLikeTheScreen(w.get(), shape.maximized);
-        waitForPaint(w->centralWidget());
+        auto w = openFloorOnce(shape);
         state.PauseTiming();
-        w.reset();
+        w.clear();
         state.ResumeTiming();
     }
 }
 
-// Resizes the screen to a 1280x1024 client area (from a slightly different one) and paints it.
 void BM_Relayout(benchmark::State &state, ScreenId id)
 {
     BenchProgram p;
     Form *f = p.program.show(id);
-    waitForPaint(f->client());
+    waitForPaint({f->client()});
     f->showNormal();
     const QSize frame = f->size() - f->client()->size();
     bool flip = false;
@@ -252,10 +402,15 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::string n = name.toStdString();
         if (id != ScreenId::Inizio) {
-            benchmark::RegisterBenchmark(("Open/" + n).c_str(), BM_OpenScreen, id)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("OpenFloor/" + n).c_str(), BM_OpenFloor, id)
-                ->Unit(benchmark::kMillisecond);
+            auto *open = benchmark::RegisterBenchmark(("Open/" + n).c_str(), BM_OpenScreen, id)
+                             ->Unit(benchmark::kMillisecond);
+            auto *floor = benchmark::RegisterBenchmark(("OpenFloor/" + n).c_str(), BM_OpenFloor, id)
+                              ->Unit(benchmark::kMillisecond);
+            // BENCH_ITERATIONS=n: as many openings of each, for counting instructions alike.
+            if (const int times = qEnvironmentVariableIntValue("BENCH_ITERATIONS"); times > 0) {
+                open->Iterations(times);
+                floor->Iterations(times);
+            }
         }
         benchmark::RegisterBenchmark(("Relayout/" + n).c_str(), BM_Relayout, id)
             ->Unit(benchmark::kMillisecond);

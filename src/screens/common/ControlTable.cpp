@@ -24,6 +24,29 @@ QColor colourOf(int value)
     return QColor(QRgb(0xFF000000u | unsigned(value)));
 }
 
+// One palette object for each set of colours in use. The style keeps what it has drawn (a
+// button's face) under the palette's identity: controls sharing one palette, on this screen and
+// on every later opening of any screen, are drawn from that store instead of afresh. Every
+// colour is set in it, so that a control given it keeps this very palette.
+QPalette sharedPalette(const QPalette &colours)
+{
+    static std::vector<QPalette> palettes;
+    for (const QPalette &p : palettes) {
+        if (p == colours)
+            return p;
+    }
+    QPalette p;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setBrush(group, role, colours.brush(group, role));
+        }
+    }
+    palettes.push_back(p);
+    return p;
+}
+
 QRect pixelRect(const QRectF &tw, double tpp)
 {
     return QRect(int(std::lround(tw.left() / tpp)), int(std::lround(tw.top() / tpp)),
@@ -114,7 +137,7 @@ void setForeColor(QWidget *w, int value)
     p.setColor(QPalette::WindowText, colourOf(value));
     p.setColor(QPalette::Text, colourOf(value));
     p.setColor(QPalette::ButtonText, colourOf(value));
-    w->setPalette(p);
+    w->setPalette(sharedPalette(p));
 }
 
 void setBackColor(QWidget *w, int value)
@@ -123,7 +146,7 @@ void setBackColor(QWidget *w, int value)
     p.setColor(QPalette::Window, colourOf(value));
     p.setColor(QPalette::Base, colourOf(value));
     p.setColor(QPalette::Button, colourOf(value));
-    w->setPalette(p);
+    w->setPalette(sharedPalette(p));
     w->setAutoFillBackground(true);
 }
 
@@ -175,6 +198,9 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         if (row.back >= 0)
             setBackColor(w, row.back);
     }
+    // Taken from the parent now: a control does not follow a later change of its parent's
+    // colours (none of the screens makes one), only changes of its own.
+    w->setPalette(sharedPalette(w->palette()));
     const QRectF design(row.left, row.top, row.width, row.height);
     setDesignTwips(w, design);
     w->setGeometry(pixelRect(design, tpp));

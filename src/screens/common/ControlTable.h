@@ -152,6 +152,8 @@ bool hasDesignTwips(const QWidget *w);
 void setKeepsOwnGeometry(QWidget *w);
 bool keepsOwnGeometry(const QWidget *w);
 
-// Colour helpers: text and background of a plain widget (labels, frames, pictures).
+// Colour helpers: text and background of a plain widget (labels, frames, pictures). A control
+// built from a table row has its colours fixed at creation: the parent's, unless the row or
+// these helpers give it its own.
 void setForeColor(QWidget *w, int rgb);
 void setBackColor(QWidget *w, int rgb);

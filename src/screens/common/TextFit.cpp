@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -40,6 +42,32 @@ bool fits(const QFont &font, const QString &text, QSizeF box, int lines)
         && lineCount(fm, size) <= lines;
 }
 
+// Measuring text is the dearest part of laying a screen out, and a screen opened again (or the
+// same caption in the same box) asks the same questions: their answers are kept. Resizing the
+// window asks new ones without end, so the store is emptied when it has grown large.
+constexpr qsizetype kRememberedAnswers = 4096;
+
+template<class Answer>
+double remembered(QChar question, const QFont &font, const QString &text, QSizeF box, int n,
+                  Answer answer)
+{
+    static QHash<QString, double> answers;
+    // Text is measured at the primary screen's resolution, which a test may change.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    const QString key = QString(question) + font.key() + QLatin1Char('|') + QString::number(dpi)
+        + QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x')
+        + QString::number(box.height()) + QLatin1Char('|') + QString::number(n) + QLatin1Char('|')
+        + text;
+    if (const auto found = answers.constFind(key); found != answers.constEnd())
+        return *found;
+    if (answers.size() >= kRememberedAnswers)
+        answers.clear();
+    const double value = answer();
+    answers.insert(key, value);
+    return value;
+}
+
 } // namespace
 
 bool hasFittedText(const QWidget *w)
@@ -52,11 +80,19 @@ QString shownText(const QWidget *w)
     if (const auto *label = qobject_cast<const QLabel *>(w))
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
-        QString text = button->text();
-        // A command button's "&" marks its shortcut letter and is not drawn.
-        if (qobject_cast<const QPushButton *>(w))
-            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return text;
+        const QString text = button->text();
+        // A command button's "&" marks its shortcut letter and is not drawn; "&&" is one "&".
+        if (!qobject_cast<const QPushButton *>(w) || !text.contains(QLatin1Char('&')))
+            return text;
+        QString shown;
+        shown.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                shown += text[i];
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                shown += text[++i];
+        }
+        return shown;
     }
     return {};
 }
@@ -87,7 +123,9 @@ bool wrapsWords(const QWidget *w)
     return !label || label->wordWrap();
 }
 
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
+namespace {
+
+int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {
     const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
     if (!wraps)
@@ -99,7 +137,7 @@ int designLines(const QFont &designFont, const QString &text, QSizeF designBox, 
     return breaks;
 }
 
-double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
+double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
 {
     const double design = designFont.pointSizeF();
     if (text.isEmpty() || design <= kSmallestPoints || fits(designFont, text, box, lines))
@@ -117,4 +155,19 @@ double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box,
             high = mid;
     }
     return low * kStep;
+}
+
+} // namespace
+
+int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
+{
+    return int(remembered(QLatin1Char('L'), designFont, text, designBox, wraps, [&] {
+        return double(measuredDesignLines(designFont, text, designBox, wraps));
+    }));
+}
+
+double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
+{
+    return remembered(QLatin1Char('P'), designFont, text, box, lines,
+                      [&] { return measuredPointSize(designFont, text, box, lines); });
 }

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -74,17 +76,37 @@ std::vector<CardLine> cardLines(const Stato &s, const QString &date)
 QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
                 double devicePixelRatio)
 {
-    // Measure on an image of the same resolution as the card.
+    // Measure on an image of the same resolution as the card. Each line is shaped once, for
+    // measuring and drawing both.
     QImage probe(1, 1, QImage::Format_RGB32);
     const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));
     probe.setDotsPerMeterX(dotsPerMetre);
     probe.setDotsPerMeterY(dotsPerMetre);
+    struct Placed
+    {
+        std::unique_ptr<QTextLayout> layout;
+        double width = 0;
+        double spacing = 0;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(lines.size());
     double widest = 0;
     double height = 0;
     for (const CardLine &line : lines) {
-        const QFontMetricsF metrics(fontOf(line), &probe);
-        widest = std::max(widest, metrics.horizontalAdvance(line.text));
-        height += metrics.lineSpacing();
+        const QFont font = fontOf(line);
+        Placed p;
+        p.spacing = QFontMetricsF(font, &probe).lineSpacing();
+        if (!line.text.isEmpty()) {
+            p.layout = std::make_unique<QTextLayout>(line.text, font, &probe);
+            p.layout->beginLayout();
+            QTextLine textLine = p.layout->createLine();
+            textLine.setPosition(QPointF(0, 0));
+            p.layout->endLayout();
+            p.width = textLine.horizontalAdvance();
+        }
+        widest = std::max(widest, p.width);
+        height += p.spacing;
+        placed.push_back(std::move(p));
     }
     const double perTwip = dpi / kTwipsPerInch;
     const QSize size(
@@ -100,16 +122,12 @@ QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
     QPainter painter(&card);
     painter.setRenderHint(QPainter::TextAntialiasing);
     double y = 0;
-    for (const CardLine &line : lines) {
-        const QFont font = fontOf(line);
-        const QFontMetricsF metrics(font, &card);
-        if (!line.text.isEmpty()) {
-            painter.setFont(font);
-            painter.setPen(line.color);
-            const double x = (size.width() - metrics.horizontalAdvance(line.text)) / 2;
-            painter.drawText(QPointF(x, y + metrics.ascent()), line.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (placed[i].layout) {
+            painter.setPen(lines[i].color);
+            placed[i].layout->draw(&painter, QPointF((size.width() - placed[i].width) / 2, y));
         }
-        y += metrics.lineSpacing();
+        y += placed[i].spacing;
     }
     return card;
 }

@@ -89,7 +89,7 @@ FrmAttestato::FrmAttestato(Program &runningProgram)
     client()->setFont(font);
     setBackColor(client(), rgb::Lilac);
 
-    Picture1 = new CardSurface(card_, client());
+    Picture1 = new CardSurface(shown_, client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     setDesignTwips(Picture1, kCardDesign);
     setKeepsOwnGeometry(Picture1);
@@ -117,15 +117,15 @@ void FrmAttestato::drawCertificate()
     stato.nomeAlunno = normalName(stato.nomeAlunno);
     const QScreen *s = screen();
     const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
-    // Three device pixels to a screen pixel at least, so that the printed card is sharp
-    // (about 300 dots per inch) and not the screen's coarse picture enlarged.
-    const double ratio = std::max(s ? s->devicePixelRatio() : 1.0, kPrintSharpness);
     const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
-    const auto lines = cardLines(stato, program.services().clock.shortDate());
-    card_ = drawCard(lines, minimum, dpi, ratio);
+    lines_ = cardLines(stato, program.services().clock.shortDate());
+    // The screen gets a picture as fine as its pixels; the finer one for paper is drawn when
+    // it is first needed.
+    shown_ = drawCard(lines_, minimum, dpi, s ? s->devicePixelRatio() : 1.0);
+    card_ = QImage();
     // The card is a picture: its texts are given to screen readers apart.
     QStringList texts;
-    for (const CardLine &line : lines) {
+    for (const CardLine &line : lines_) {
         if (!line.text.isEmpty())
             texts << line.text;
     }
@@ -133,6 +133,20 @@ void FrmAttestato::drawCertificate()
     Picture1->setAccessibleDescription(texts.join(QLatin1Char('\n')));
     placeCard();
     Picture1->update();
+}
+
+const QImage &FrmAttestato::card()
+{
+    if (card_.isNull()) {
+        const QScreen *s = screen();
+        const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
+        // Three device pixels to a screen pixel at least, so that the printed card is sharp
+        // (about 300 dots per inch) and not the screen's coarse picture enlarged.
+        const double ratio = std::max(s ? s->devicePixelRatio() : 1.0, kPrintSharpness);
+        const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
+        card_ = drawCard(lines_, minimum, dpi, ratio);
+    }
+    return card_;
 }
 
 void FrmAttestato::afterResize()
@@ -152,7 +166,7 @@ void FrmAttestato::placeCard()
     const int gap = int(toPixels(kGapTw));
     // The whole card stays in view above the buttons: on a short or narrow window it shrinks,
     // keeping its proportions. The printed card keeps its own size.
-    const QSizeF natural = card_.deviceIndependentSize();
+    const QSizeF natural = shown_.deviceIndependentSize();
     const double room = clientSize.height() - frame.height() - gap - top;
     const double scale = std::clamp(
         std::min(room / natural.height(), clientSize.width() / natural.width()), 0.0, 1.0);
@@ -194,6 +208,6 @@ void FrmAttestato::printCard()
     if (printer.busy())
         return;
     printer.setDocumentName(QStringLiteral("attestato"));
-    if (!printer.printEmptyLine() || !printer.drawPicture(card_, 1000, 100) || !printer.endDoc())
+    if (!printer.printEmptyLine() || !printer.drawPicture(card(), 1000, 100) || !printer.endDoc())
         abandonPage(program);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "screens/common/Form.h"
+#include "screens/results/CertificateCard.h"
 
 #include <QImage>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class PushOptionButton;
 class QGroupBox;
@@ -30,8 +32,8 @@ public:
     void printCard();
 
     int16_t voto() const { return voto_; }
-    // The persistent image of the card, as seen and printed.
-    const QImage &card() const { return card_; }
+    // The persistent image of the card as printed: the one on the screen, drawn finer.
+    const QImage &card();
 
 protected:
     void afterResize() override;
@@ -43,6 +45,8 @@ private:
     void placeCard();
 
     int16_t voto_ = 0;
+    std::vector<CardLine> lines_;
+    QImage shown_;
     QImage card_;
     QWidget *Picture1 = nullptr;
     QGroupBox *Frame4 = nullptr;
