@@ -72,6 +72,14 @@ std::optional<SheetRow> splitRow(QStringView text)
 // The six rows of one file line, or none when one of them cannot be read.
 std::optional<std::array<SheetRow, kSheetExercises>> splitLine(QStringView line)
 {
+    // Byte order marks are dropped wherever they stand (files joined together, editors that add
+    // one): they take no column, and the UTF-8 decoder drops one that opens a line anyway, so a
+    // box that kept one would not read back the same once saved.
+    if (line.contains(QChar::ByteOrderMark)) {
+        QString withoutMarks = line.toString();
+        withoutMarks.remove(QChar::ByteOrderMark);
+        return splitLine(withoutMarks);
+    }
     for (QChar c : line) {
         if (!isReadable(c))
             return std::nullopt;
@@ -144,10 +152,18 @@ QList<QByteArrayView> linesOf(QByteArrayView bytes)
     return lines;
 }
 
+// U+FEFF in UTF-8.
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// Blanks only, or nothing; byte order marks count as nothing, as within the rows.
 bool isBlank(QByteArrayView line)
 {
-    for (char c : line) {
-        if (c != ' ')
+    while (!line.isEmpty()) {
+        if (line.front() == ' ')
+            line = line.sliced(1);
+        else if (line.startsWith(kByteOrderMark))
+            line = line.sliced(kByteOrderMark.size());
+        else
             return false;
     }
     return true;
@@ -193,8 +209,8 @@ QByteArray serializeSheet(const SheetGrid &grid)
 SheetLoad parseSheet(const QByteArray &bytes)
 {
     QByteArrayView content(bytes);
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content = content.sliced(3);
+    if (content.startsWith(kByteOrderMark))
+        content = content.sliced(kByteOrderMark.size());
     const QList<QByteArrayView> lines = linesOf(content);
 
     SheetLoad load;

@@ -67,10 +67,10 @@ struct SheetLoad
 };
 
 // Reads the bytes of a sheet file. Any bytes are accepted: the reading stops at the first line
-// it cannot understand and says where. Line ends may be CR LF, LF or CR; a UTF-8 byte order
-// mark is skipped. Each line is split at the print zones (a row ends where a zone start
-// follows a blank) and each row at its first operation sign (+, -, X, x, :) and the first "="
-// after it.
+// it cannot understand and says where. Line ends may be CR LF, LF or CR; byte order marks are
+// skipped wherever they stand, and take no column. Each line is split at the print zones (a row
+// ends where a zone start follows a blank) and each row at its first operation sign (+, -, X,
+// x, :) and the first "=" after it.
 SheetLoad parseSheet(const QByteArray &bytes);
 
 // Ends a load at its first row with a box longer than the editor lets it be typed (see

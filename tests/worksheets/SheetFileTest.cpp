@@ -199,7 +199,17 @@ void TestWorksheets::badInputs_data()
     QTest::newRow("no end after the tenth line") << valid.chopped(2) << 10 << none << 0 << 10;
     QTest::newRow("LF line ends") << joinedLines(lines, "\n") << 10 << none << 0 << 10;
     QTest::newRow("CR line ends") << joinedLines(lines, "\r") << 10 << none << 0 << 10;
-    QTest::newRow("UTF-8 byte order mark") << "\xEF\xBB\xBF" + valid << 10 << none << 0 << 10;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("UTF-8 byte order mark") << bom + valid << 10 << none << 0 << 10;
+    QTest::newRow("three byte order marks") << bom.repeated(3) + valid << 10 << none << 0 << 10;
+    QTest::newRow("byte order marks in line 2")
+        << replaced(1, bom + bom + lines[1].first(7) + bom + lines[1].sliced(7) + bom) << 10 << none
+        << 0 << 10;
+    // The decoder drops one mark that opens a line: the other must not stay in the first box.
+    QTest::newRow("two byte order marks opening line 2")
+        << QByteArray("\n" + bom + bom + "+=") << 2 << missing << 3 << 0;
+    QTest::newRow("only byte order marks after the tenth line") << valid + bom + " " + bom + "\r\n"
+                                                                << 10 << none << 0 << 10;
     QTest::newRow("blank lines after the tenth") << valid + "\r\n    \r\n" << 10 << none << 0 << 10;
     QTest::newRow("an eleventh row") << valid + "1+1=...\r\n" << 10 << extra << 11 << 10;
     QTest::newRow("a thousand more lines")
@@ -241,6 +251,10 @@ void TestWorksheets::badInputs()
         for (const auto &exercise : load.grid.cells)
             QCOMPARE(exercise[size_t(row)], SheetRow{});
     }
+    // What was read saves and reads back the same.
+    const SheetLoad again = parseSheet(serializeSheet(load.grid));
+    QCOMPARE(again.stop, SheetLoadStop::None);
+    QVERIFY(again.grid == load.grid);
 }
 
 void TestWorksheets::loadKeepsRowsBeforeTheStop()
@@ -344,6 +358,7 @@ void TestWorksheets::unreadableRows_data()
     row("blank after the result", {u"3"_qs, u"+"_qs, u"4"_qs, u"="_qs, u"7 "_qs}, unreadable);
     row("a blank alone", {u" "_qs, {}, {}, {}, {}}, unreadable);
     row("tab for a sign", {u"3"_qs, u"\t"_qs, u"4"_qs, u"="_qs, u"7"_qs}, unreadable);
+    row("byte order mark", {u"\uFEFF3"_qs, u"+"_qs, u"4"_qs, u"="_qs, u"7"_qs}, unreadable);
     row("line break in the result", {u"3"_qs, u"+"_qs, u"4"_qs, u"="_qs, u"7\n"_qs}, unreadable);
     row("four digits", {u"1234"_qs, u"+"_qs, u"5"_qs, u"="_qs, u"1239"_qs}, tooLong);
     row("a word for a result", {u"3"_qs, u"+"_qs, u"4"_qs, u"="_qs, u"sette"_qs}, tooLong);
