@@ -20,6 +20,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -105,7 +107,7 @@ std::vector<QWidget *> clientsOnView(const Program &program)
 // What a floor window copies of one control.
 struct Blueprint
 {
-    enum Kind { Label, Button, Frame, Picture } kind = Label;
+    enum Kind { Label, Button, Frame, TextBox, Picture } kind = Label;
     QString text = {};
     QFont font;
     QPalette palette;
@@ -185,6 +187,10 @@ WindowShape shapeOf(Form *f)
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             b.kind = Blueprint::Frame;
             b.text = frame->title();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            b.kind = Blueprint::TextBox;
+            b.text = edit->text();
+            b.alignment = edit->alignment();
         } else if (b.visible && (w->children().isEmpty() || qobject_cast<QFrame *>(w))) {
             // Something the screen draws itself (a card, a line): the floor shows its picture.
             b.kind = Blueprint::Picture;
@@ -228,6 +234,12 @@ std::unique_ptr<QMainWindow> buildFloor(const WindowShape &shape)
         case Blueprint::Frame:
             w = new QGroupBox(b.text, client);
             break;
+        case Blueprint::TextBox: {
+            auto *edit = new QLineEdit(b.text, client);
+            edit->setAlignment(b.alignment);
+            w = edit;
+            break;
+        }
         case Blueprint::Picture: {
             auto *l = new QLabel(client);
             l->setPixmap(b.picture);
@@ -303,15 +315,16 @@ using FloorWindows = std::vector<std::unique_ptr<QMainWindow>>;
     return windows;
 }
 
+// One running program, as in use: every opening loads the screen afresh, and the screens it
+// showed are unloaded between openings.
 void BM_OpenScreen(benchmark::State &state, ScreenId id)
 {
+    BenchProgram p;
     for (auto _ : state) {
+        openScreenOnce(p.program, id);
         state.PauseTiming();
-        auto p = std::make_unique<BenchProgram>();
-        state.ResumeTiming();
-        openScreenOnce(p->program, id);
-        state.PauseTiming();
-        p.reset();
+        for (auto forms = p.program.loadedForms(); !forms.empty(); forms = p.program.loadedForms())
+            p.program.unload(forms.back());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -384,6 +397,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The offscreen platform answers every raise() with a warning, which a real display does
+    // not; printing it would be timed as the screen's work.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -47,24 +47,41 @@ bool fits(const QFont &font, const QString &text, QSizeF box, int lines)
 // window asks new ones without end, so the store is emptied when it has grown large.
 constexpr qsizetype kRememberedAnswers = 4096;
 
+struct Question
+{
+    char kind; // 'L' design lines, 'P' fitted size
+    QFont font;
+    double dpi;
+    QSizeF box;
+    int n;
+    QString text;
+
+    bool operator==(const Question &o) const
+    {
+        return kind == o.kind && dpi == o.dpi && box == o.box && n == o.n && text == o.text
+            && font == o.font;
+    }
+};
+
+size_t qHash(const Question &q, size_t seed = 0)
+{
+    return qHashMulti(seed, q.kind, q.font, q.dpi, q.box.width(), q.box.height(), q.n, q.text);
+}
+
 template<class Answer>
-double remembered(QChar question, const QFont &font, const QString &text, QSizeF box, int n,
+double remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n,
                   Answer answer)
 {
-    static QHash<QString, double> answers;
+    static QHash<Question, double> answers;
     // Text is measured at the primary screen's resolution, which a test may change.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 0;
-    const QString key = QString(question) + font.key() + QLatin1Char('|') + QString::number(dpi)
-        + QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x')
-        + QString::number(box.height()) + QLatin1Char('|') + QString::number(n) + QLatin1Char('|')
-        + text;
-    if (const auto found = answers.constFind(key); found != answers.constEnd())
+    Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, text};
+    if (const auto found = answers.constFind(question); found != answers.constEnd())
         return *found;
     if (answers.size() >= kRememberedAnswers)
         answers.clear();
     const double value = answer();
-    answers.insert(key, value);
+    answers.insert(std::move(question), value);
     return value;
 }
 
@@ -161,13 +178,13 @@ double measuredPointSize(const QFont &designFont, const QString &text, QSizeF bo
 
 int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {
-    return int(remembered(QLatin1Char('L'), designFont, text, designBox, wraps, [&] {
+    return int(remembered('L', designFont, text, designBox, wraps, [&] {
         return double(measuredDesignLines(designFont, text, designBox, wraps));
     }));
 }
 
 double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
 {
-    return remembered(QLatin1Char('P'), designFont, text, box, lines,
+    return remembered('P', designFont, text, box, lines,
                       [&] { return measuredPointSize(designFont, text, box, lines); });
 }

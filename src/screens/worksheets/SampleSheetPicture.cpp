@@ -3,6 +3,7 @@
 #include "screens/common/Palette.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -69,6 +70,12 @@ void drawBlock(QPainter &p, const QRectF &block, int number)
 
 QPixmap sampleSheetPicture(QSize size)
 {
+    // The picture never changes: it is drawn once and kept in Qt's pixmap store (which goes
+    // with the application), not on every opening of the screen.
+    const QString key
+        = QStringLiteral("operazioni-sample-sheet-%1x%2").arg(size.width()).arg(size.height());
+    if (QPixmap kept; QPixmapCache::find(key, &kept))
+        return kept;
     QPixmap picture(size);
     picture.fill(Qt::white);
     QPainter p(&picture);
@@ -90,5 +97,7 @@ QPixmap sampleSheetPicture(QSize size)
             drawBlock(p, block, r * kColumns + c + 1);
         }
     }
+    p.end();
+    QPixmapCache::insert(key, picture);
     return picture;
 }
