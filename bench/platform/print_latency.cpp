@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir folder;
     MessageRecorder messages;
-    QtPrinter printer(messages, folder.path());
+    QtPrinter printer(messages, folder.path(), QStringLiteral(OPERAZIONI_CUPS_MODULE_PATH));
     // Fonts are read once, at the first print of a session; not counted below.
     printer.fontCount();
 

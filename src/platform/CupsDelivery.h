@@ -29,6 +29,8 @@ struct PrintDelivery
 // Sends a PDF to the default printer of the print service (CUPS_SERVER's, or the system's),
 // or to the only printer installed when none is the default. Gives up, as NoAnswer, once
 // `limit` has passed or `cancelled` is set. It blocks: run it off the user-interface thread.
-PrintDelivery sendToDefaultPrinter(const QByteArray &pdf, const QString &title,
-                                   std::chrono::milliseconds limit,
+// The print service is reached through the print module at `modulePath`, loaded at the first
+// call; without it there is no print service (NoPrinter).
+PrintDelivery sendToDefaultPrinter(const QString &modulePath, const QByteArray &pdf,
+                                   const QString &title, std::chrono::milliseconds limit,
                                    const std::atomic<bool> &cancelled);

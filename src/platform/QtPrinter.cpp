@@ -3,6 +3,7 @@
 #include "platform/CupsDelivery.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Modules.h"
 #include "platform/PageCanvas.h"
 #include "platform/TextFiles.h"
 
@@ -113,11 +114,17 @@ struct QtPrinter::Job
     std::chrono::steady_clock::time_point giveUpAt;
 };
 
-QtPrinter::QtPrinter(MessageBox &messages, QString workingFolder)
+QtPrinter::QtPrinter(MessageBox &messages, QString workingFolder, QString printModule)
     : messages_(&messages)
     , folder_(std::move(workingFolder))
+    , printModule_(std::move(printModule))
 {
     installFontSubstitutions();
+}
+
+QString QtPrinter::installedPrintModule()
+{
+    return installedModule(QStringLiteral(OPERAZIONI_CUPS_MODULE_NAME));
 }
 
 QtPrinter::QtPrinter(PdfFile file)
@@ -318,8 +325,9 @@ void QtPrinter::send(const QByteArray &pdf)
     // The worker ends by itself at the limit; past a little more the page is taken as lost
     // all the same.
     job_->giveUpAt = std::chrono::steady_clock::now() + kPrintLimit + std::chrono::seconds(2);
-    job_->worker = std::thread([job = job_] {
-        job->delivery = sendToDefaultPrinter(job->pdf, job->title, kPrintLimit, job->cancelled);
+    job_->worker = std::thread([job = job_, module = printModule_] {
+        job->delivery
+            = sendToDefaultPrinter(module, job->pdf, job->title, kPrintLimit, job->cancelled);
         job->done = true;
     });
     if (!jobTimer_) {

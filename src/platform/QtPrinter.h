@@ -31,7 +31,9 @@ public:
         QString path;
     };
 
-    QtPrinter(MessageBox &messages, QString workingFolder);
+    // Pages go to the print service through the print module at `printModule`.
+    QtPrinter(MessageBox &messages, QString workingFolder,
+              QString printModule = installedPrintModule());
     explicit QtPrinter(PdfFile file);
     ~QtPrinter() override;
 
@@ -55,6 +57,9 @@ public:
     // How long the print service has to take a page.
     static constexpr std::chrono::milliseconds kPrintLimit{5000};
 
+    // The print module of the installed program (or of the build tree).
+    static QString installedPrintModule();
+
     // The system's font families, plus "Courier" and "Courier New" when either resolves to an
     // installed fixed-pitch font, as a printer's built-in Courier would.
     static QStringList printerFonts();
@@ -77,6 +82,7 @@ private:
 
     MessageBox *messages_ = nullptr;
     QString folder_;
+    QString printModule_;
     QString fixedPdf_;
     QString docName_;
     QString lastPdf_;

@@ -2,9 +2,8 @@
 
 #include "platform/multimedia/SoundModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "platform/Modules.h"
+
 #include <QLibrary>
 
 #include <utility>
@@ -33,10 +32,5 @@ void QtSound::play(Cue cue)
 
 QString QtSound::installedModule()
 {
-    const QString name = QStringLiteral(OPERAZIONI_SOUND_MODULE_NAME);
-    const QDir exeDir(QCoreApplication::applicationDirPath());
-    if (QFileInfo::exists(exeDir.filePath(name)))
-        return exeDir.filePath(name);
-    return QDir::cleanPath(
-        exeDir.filePath(QStringLiteral("../" OPERAZIONI_SOUND_MODULE_DIR "/") + name));
+    return ::installedModule(QStringLiteral(OPERAZIONI_SOUND_MODULE_NAME));
 }

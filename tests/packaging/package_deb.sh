@@ -52,10 +52,12 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" || {
 }
 exe=$root/usr/bin/operazioni
 [ -x "$exe" ] || fail "the package has no usr/bin/operazioni"
-# The sound module, loaded at the first sound from the library folder beside usr/bin.
-module=$(ls "$root"/usr/lib/operazioni/liboperazioni_sound.so \
-  "$root"/usr/lib/*/operazioni/liboperazioni_sound.so 2>/dev/null || true)
-[ -n "$module" ] || fail "the package has no sound module"
+# The sound and print modules, loaded when first needed from the library folder beside usr/bin.
+for what in sound cups; do
+  module=$(ls "$root"/usr/lib/operazioni/liboperazioni_$what.so \
+    "$root"/usr/lib/*/operazioni/liboperazioni_$what.so 2>/dev/null || true)
+  [ -n "$module" ] || fail "the package has no $what module"
+done
 
 # start_screen <folder> <home>: starts the unpacked program in <folder> with <home> as home, waits
 # for the start screen's first paint, notes in $working the folder the program then works in, and

@@ -73,6 +73,21 @@ class TestCupsPrinting : public QObject
         return controlOf<QWidget>(f, u"Option1(2)"_s);
     }
     void waitForThePrinter() { QTRY_VERIFY_WITH_TIMEOUT(!printer->busy(), 20000); }
+    // The program under test, printing through the print module at `module`.
+    void startProgram(const QString &module)
+    {
+        program.reset();
+        flushDeletes();
+        printer = std::make_unique<QtPrinter>(messages, folder.path(), module);
+        program = std::make_unique<Program>(
+            Services{clock, random, *printer, messages, *files, sound}, u"operazioni"_s);
+        program->setModalWaits(false);
+        Stato &s = program->stato();
+        fillLog(s, 20);
+        s.esatteValutazione = 17;
+        s.nomeAlunno = u"Mario"_s;
+        s.testoObiettivo = u"CALCOLO DEL RISULTATO"_s;
+    }
 
 private slots:
     void init()
@@ -89,15 +104,7 @@ private slots:
             QFile::remove(folder.filePath(pdf));
         messages.shown.clear();
         files = std::make_unique<FolderFiles>(folder.path());
-        printer = std::make_unique<QtPrinter>(messages, folder.path());
-        program = std::make_unique<Program>(
-            Services{clock, random, *printer, messages, *files, sound}, u"operazioni"_s);
-        program->setModalWaits(false);
-        Stato &s = program->stato();
-        fillLog(s, 20);
-        s.esatteValutazione = 17;
-        s.nomeAlunno = u"Mario"_s;
-        s.testoObiettivo = u"CALCOLO DEL RISULTATO"_s;
+        startProgram(QStringLiteral(OPERAZIONI_CUPS_MODULE_PATH));
     }
     void cleanup()
     {
@@ -143,6 +150,24 @@ private slots:
                  QStringList{u"La stampante PDF ha rifiutato la pagina"_s + kSaved
                              + QDir::toNativeSeparators(saved)});
         QCOMPARE(imagesIn(saved), 1);
+        QCOMPARE(completedJobs(u"PDF"_s), 0);
+    }
+
+    // Without its print module (not installed, or not loadable) the program reaches no print
+    // service: the page is saved and the user told, as on a machine without printers.
+    void withoutThePrintModule()
+    {
+        QVERIFY(cups->addPrinter(u"PDF"_s));
+        QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
+        startProgram(folder.filePath(u"no-such-module.so"_s));
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        QCOMPARE(pdfsSaved().size(), 1);
+        QCOMPARE(messages.shown,
+                 QStringList{u"Nessuna stampante disponibile"_s + kSaved
+                             + QDir::toNativeSeparators(printer->lastPdfPath())});
+        QVERIFY(textOf(printer->lastPdfPath()).contains(u"Esercizio n.1"_s));
         QCOMPARE(completedJobs(u"PDF"_s), 0);
     }
 
