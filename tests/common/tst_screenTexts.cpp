@@ -1,5 +1,5 @@
-// Every caption of the pupil's screens is drawn whole inside its control at common window sizes:
-// a caption that does not fit at its design size is drawn smaller, never cut.
+// Every caption of every screen is drawn whole inside its control at common window sizes: a
+// caption that does not fit at its design size is drawn smaller, never cut.
 
 #include "ScreenFixture.h"
 #include "TextsFit.h"
@@ -12,9 +12,18 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+// The screens after the certificate, in the order of their ids.
+const QString kOthers[]
+    = {u"Valutazione"_s, u"StampaSchede"_s, u"InizioSchedario"_s, u"Sfondo"_s, u"Maschera"_s,
+       u"Istruzioni"_s,  u"Operazioni"_s,   u"Esempi"_s,          u"Autore"_s, u"Informazioni"_s,
+       u"Istruzioni2"_s, u"NonFunziona"_s,  u"Impostazioni"_s};
 
 class TestScreenTexts : public QObject
 {
@@ -53,8 +62,15 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("client");
-        for (const char *screen : {"start", "practice", "printout", "certificate"}) {
-            for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        // The pupil's screens in a state of a practice; the others as they open.
+        const char *const screens[]
+            = {"start",        "practice",        "printout", "certificate",  "Valutazione",
+               "StampaSchede", "InizioSchedario", "Sfondo",   "Maschera",     "Istruzioni",
+               "Operazioni",   "Esempi",          "Autore",   "Informazioni", "Istruzioni2",
+               "NonFunziona",  "Impostazioni"};
+        for (const char *screen : screens) {
+            for (const QSize size :
+                 {QSize(800, 600), QSize(1024, 768), QSize(1366, 700), QSize(1280, 1024)}) {
                 QTest::addRow("%s %dx%d", screen, size.width(), size.height())
                     << QString::fromLatin1(screen) << size;
             }
@@ -77,11 +93,16 @@ private slots:
             fillLog(t->stato(), 20);
             f = t->program->showForm<FrmStampaEsercizio>();
             QCOMPARE(label(f, u"LblOp(20)"_s)->text(), logLine(20));
-        } else {
+        } else if (screen == u"certificate"_s) {
             fillLog(t->stato(), 20);
             t->stato().esatteValutazione = 17;
             t->stato().nomeAlunno = u"mario rossi"_s;
             f = t->program->showForm<FrmAttestato>();
+        } else {
+            const int id = int(std::find(std::begin(kOthers), std::end(kOthers), screen)
+                               - std::begin(kOthers));
+            QVERIFY(id < int(std::size(kOthers)));
+            f = t->program->show(ScreenId(int(ScreenId::Valutazione) + id));
         }
         QVERIFY(f);
         resizeClient(f, client);

@@ -9,6 +9,7 @@
 #include "support/PrinterRecorder.h"
 #include "support/ScreenFixture.h"
 #include "support/SoundRecorder.h"
+#include "support/TextsFit.h"
 
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
@@ -461,22 +462,12 @@ class TestMonkey : public QObject
         return {};
     }
 
-    // A one-line caption wider than its label is cut.
+    // A caption is cut when it does not lie whole inside its control, as drawn.
     static QString cutText(Form *f)
     {
-        for (QLabel *l : f->findChildren<QLabel *>()) {
-            if (!l->isVisible() || l->wordWrap() || l->text().isEmpty() || l->text().contains(u'\n')
-                || Qt::mightBeRichText(l->text()))
-                continue;
-            const int needed = l->fontMetrics().horizontalAdvance(l->text().trimmed());
-            const int room = l->contentsRect().width();
-            if (needed > room + 1)
-                return QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                    .arg(describe(l), l->text())
-                    .arg(needed)
-                    .arg(room);
-        }
-        return {};
+        // Every step ends with the events processed, so the screens have been drawn.
+        const QStringList faults = textsNotFitting(f, true);
+        return faults.isEmpty() ? QString() : f->objectName() + u": "_s + faults.join(u"; "_s);
     }
 
     void restart()

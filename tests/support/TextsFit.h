@@ -16,10 +16,12 @@
 // QAbstractButton with a text, the text as its control draws it (same font, alignment and word
 // wrap) must lie inside the rectangle the control draws it in, neither wider nor taller.
 // The form is drawn first, as on the screen: captions changed since the last layout are fitted
-// when they are drawn. Empty when everything fits; else one line per control, for a message.
-inline QStringList textsNotFitting(QWidget *form)
+// when they are drawn (`alreadyDrawn`: the caller has let every pending paint happen).
+// Empty when everything fits; else one line per control, for a message.
+inline QStringList textsNotFitting(QWidget *form, bool alreadyDrawn = false)
 {
-    form->grab();
+    if (!alreadyDrawn)
+        form->grab();
     QStringList faults;
     const auto widgets = form->findChildren<QWidget *>();
     for (QWidget *w : widgets) {

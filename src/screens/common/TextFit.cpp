@@ -136,8 +136,11 @@ QRect textBox(const QWidget *w)
 
 bool wrapsWords(const QWidget *w)
 {
-    const auto *label = qobject_cast<const QLabel *>(w);
-    return !label || label->wordWrap();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->wordWrap();
+    // A command button draws its caption on one line (its own line breaks aside); an option
+    // button wraps it.
+    return !qobject_cast<const QPushButton *>(w);
 }
 
 namespace {
