@@ -1,4 +1,4 @@
-// Pictures of the pupil's screens as a real X server shows them, to look at: run under an X
+// Pictures of every screen as a real X server shows them, to look at: run under an X
 // server with a window manager that maximizes (tests/common/screen_pictures.sh runs Xvfb and
 // matchbox at each size). Saves /tmp/screens-<size>-<screen>.png, taken from the whole screen.
 // Not a test and not installed.
@@ -64,5 +64,15 @@ int main(int argc, char **argv)
     s.tempiTotali[1] = QStringLiteral(" 312");
     save(t.program->show(ScreenId::StampaEsercizio), QStringLiteral("3-printout"));
     save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
+
+    // Every other screen, as it opens, one at a time.
+    for (int id = int(ScreenId::Valutazione); id <= int(ScreenId::Impostazioni); ++id) {
+        for (Form *f : t.program->loadedForms()) {
+            if (f->objectName() != QStringLiteral("frmInizio"))
+                t.program->unload(f);
+        }
+        Form *f = t.program->show(ScreenId(id));
+        save(f, QStringLiteral("%1-%2").arg(id + 1).arg(f->objectName()));
+    }
     return 0;
 }
