@@ -10,6 +10,7 @@
 #include "support/SoundRecorder.h"
 
 #include "platform/TextFiles.h"
+#include "screens/common/ControlTable.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -137,22 +138,9 @@ struct WindowShape
 // Every window an opening shows.
 using ScreenShape = std::vector<WindowShape>;
 
-// A palette with every colour set, as a program that colours its controls itself would make
-// it: a copy of the screen's resolved palette would be taken by Qt for the inherited one, and
-// drawn in the default colours.
-QPalette ownPalette(const QPalette &from)
-{
-    QPalette p;
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = QPalette::ColorGroup(g);
-            const auto role = QPalette::ColorRole(r);
-            p.setBrush(group, role, from.brush(group, role));
-        }
-    }
-    return p;
-}
-
+// Each control's palette is copied with every colour set (ownPalette), as a program that colours
+// its controls itself would set it: a copy of the screen's resolved palette would be taken by
+// Qt for the inherited one, and drawn in the default colours.
 WindowShape shapeOf(Form *f)
 {
     WindowShape shape{

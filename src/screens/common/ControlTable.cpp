@@ -35,16 +35,8 @@ QPalette sharedPalette(const QPalette &colours)
         if (p == colours)
             return p;
     }
-    QPalette p;
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = QPalette::ColorGroup(g);
-            const auto role = QPalette::ColorRole(r);
-            p.setBrush(group, role, colours.brush(group, role));
-        }
-    }
-    palettes.push_back(p);
-    return p;
+    palettes.push_back(ownPalette(colours));
+    return palettes.back();
 }
 
 QRect pixelRect(const QRectF &tw, double tpp)
@@ -54,6 +46,19 @@ QRect pixelRect(const QRectF &tw, double tpp)
 }
 
 } // namespace
+
+QPalette ownPalette(const QPalette &colours)
+{
+    QPalette p;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setBrush(group, role, colours.brush(group, role));
+        }
+    }
+    return p;
+}
 
 QString indexedName(const char *name, int i)
 {

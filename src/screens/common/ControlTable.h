@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QRectF>
 #include <QString>
 #include <Qt>
@@ -157,3 +158,6 @@ bool keepsOwnGeometry(const QWidget *w);
 // these helpers give it its own.
 void setForeColor(QWidget *w, int rgb);
 void setBackColor(QWidget *w, int rgb);
+// The same colours with every one of them set: a widget given it keeps this very palette
+// (and its identity, under which the style caches what it draws), not one resolved anew.
+QPalette ownPalette(const QPalette &colours);
