@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 PushOptionButton::PushOptionButton(const QString &text, QWidget *parent)
@@ -38,6 +39,32 @@ QSize PushOptionButton::sizeHint() const
 void PushOptionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.drawPixmap(0, 0, face());
+    p.setPen(isEnabled() ? text_ : QColor(0x90, 0x90, 0x90));
+    p.setFont(font());
+    p.drawText(QRectF(rect().marginsRemoved(kTextInset)), Qt::AlignCenter | Qt::TextWordWrap,
+               text());
+}
+
+QPixmap PushOptionButton::face() const
+{
+    // Buttons of one size and colour (a keypad's, a column of choices) share one drawing of
+    // their face, kept in Qt's pixmap store: the antialiased outline is the dearest part of
+    // drawing a button.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("operazioni-option-face-%1x%2-%3-%4-%5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(back_.rgba(), 0, 16)
+                            .arg(hasFocus() ? 1 : 0)
+                            .arg(ratio);
+    QPixmap face;
+    if (QPixmapCache::find(key, &face))
+        return face;
+    face = QPixmap((QSizeF(size()) * ratio).toSize());
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(QPen(back_.darker(170), 1.5));
@@ -48,10 +75,9 @@ void PushOptionButton::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
     }
-    p.setPen(isEnabled() ? text_ : QColor(0x90, 0x90, 0x90));
-    p.setFont(font());
-    p.drawText(QRectF(rect().marginsRemoved(kTextInset)), Qt::AlignCenter | Qt::TextWordWrap,
-               text());
+    p.end();
+    QPixmapCache::insert(key, face);
+    return face;
 }
 
 void PushOptionButton::mousePressEvent(QMouseEvent *event)

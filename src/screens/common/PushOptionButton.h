@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QMargins>
+#include <QPixmap>
 
 // An option button drawn as a large push button. It acts on the mouse press
 // (any mouse button; the double-click event counts as the second press), never stays selected, and
@@ -50,6 +51,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The button without its caption, as it is drawn now.
+    QPixmap face() const;
+
     QColor normal_{kNormal};
     QColor focused_{kFocused};
     QColor back_{kNormal};
