@@ -136,21 +136,35 @@ bool keepsOwnGeometry(const QWidget *w)
     return w->property(kOwnGeometry).toBool();
 }
 
-void setForeColor(QWidget *w, int value)
+namespace {
+
+void setForeColours(QPalette &p, int value)
 {
-    QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colourOf(value));
     p.setColor(QPalette::Text, colourOf(value));
     p.setColor(QPalette::ButtonText, colourOf(value));
+}
+
+void setBackColours(QPalette &p, int value)
+{
+    p.setColor(QPalette::Window, colourOf(value));
+    p.setColor(QPalette::Base, colourOf(value));
+    p.setColor(QPalette::Button, colourOf(value));
+}
+
+} // namespace
+
+void setForeColor(QWidget *w, int value)
+{
+    QPalette p = w->palette();
+    setForeColours(p, value);
     w->setPalette(sharedPalette(p));
 }
 
 void setBackColor(QWidget *w, int value)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourOf(value));
-    p.setColor(QPalette::Base, colourOf(value));
-    p.setColor(QPalette::Button, colourOf(value));
+    setBackColours(p, value);
     w->setPalette(sharedPalette(p));
     w->setAutoFillBackground(true);
 }
@@ -197,15 +211,19 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
     font.setPointSizeF(row.points);
     font.setBold(row.bold);
     w->setFont(font);
+    // Taken from the parent now, with the row's own colours, in one step: a control does not
+    // follow a later change of its parent's colours (none of the screens makes one), only
+    // changes of its own.
+    QPalette palette = w->palette();
     if (row.kind != ControlRow::Option) {
         if (row.fore >= 0)
-            setForeColor(w, row.fore);
-        if (row.back >= 0)
-            setBackColor(w, row.back);
+            setForeColours(palette, row.fore);
+        if (row.back >= 0) {
+            setBackColours(palette, row.back);
+            w->setAutoFillBackground(true);
+        }
     }
-    // Taken from the parent now: a control does not follow a later change of its parent's
-    // colours (none of the screens makes one), only changes of its own.
-    w->setPalette(sharedPalette(w->palette()));
+    w->setPalette(sharedPalette(palette));
     const QRectF design(row.left, row.top, row.width, row.height);
     setDesignTwips(w, design);
     w->setGeometry(pixelRect(design, tpp));
