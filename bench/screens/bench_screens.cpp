@@ -5,11 +5,8 @@
 // measured; screens not built yet are left out.
 
 #include "QtBenchmarkMain.h"
-#include "support/Fakes.h"
-#include "support/PrinterRecorder.h"
-#include "support/SoundRecorder.h"
+#include "support/ScreenFixture.h"
 
-#include "platform/TextFiles.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
@@ -17,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +22,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,23 +31,13 @@
 
 namespace {
 
-struct BenchProgram
+// The test program, with a practice of additions and subtractions at level 1 chosen, as the
+// start screen leaves it.
+struct BenchProgram : TestProgram
 {
-    FakeClock clock;
-    ScriptedRandom random;
-    PrinterRecorder printer;
-    MessageRecorder messages;
-    QTemporaryDir dir;
-    FolderFiles files{dir.path()};
-    SoundRecorder sound;
-    Program program{Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni")};
-
     BenchProgram()
     {
-        program.setModalWaits(false);
-        // A practice of additions and subtractions at level 1, as the start screen leaves it.
-        Stato &s = program.stato();
+        Stato &s = stato();
         s.tipoOperazioni = 7;
         s.nomeOperazione = QStringLiteral("operazioni");
         s.casoMin = 1;
@@ -309,10 +294,11 @@ void BM_OpenScreen(benchmark::State &state, ScreenId id)
 {
     BenchProgram p;
     for (auto _ : state) {
-        openScreenOnce(p.program, id);
+        openScreenOnce(*p.program, id);
         state.PauseTiming();
-        for (auto forms = p.program.loadedForms(); !forms.empty(); forms = p.program.loadedForms())
-            p.program.unload(forms.back());
+        for (auto forms = p.program->loadedForms(); !forms.empty();
+             forms = p.program->loadedForms())
+            p.program->unload(forms.back());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -324,8 +310,8 @@ void BM_OpenFloor(benchmark::State &state, ScreenId id)
     std::vector<QImage> screenPictures;
     {
         BenchProgram p;
-        openScreenOnce(p.program, id);
-        for (QWidget *client : clientsOnView(p.program)) {
+        openScreenOnce(*p.program, id);
+        for (QWidget *client : clientsOnView(*p.program)) {
             shape.push_back(shapeOf(static_cast<Form *>(client->window())));
             screenPictures.push_back(client->grab().toImage());
         }
@@ -364,7 +350,7 @@ void BM_OpenFloor(benchmark::State &state, ScreenId id)
 void BM_Relayout(benchmark::State &state, ScreenId id)
 {
     BenchProgram p;
-    Form *f = p.program.show(id);
+    Form *f = p.program->show(id);
     waitForPaint({f->client()});
     f->showNormal();
     const QSize frame = f->size() - f->client()->size();
@@ -398,7 +384,7 @@ int main(int argc, char **argv)
         QString name;
         {
             BenchProgram p;
-            Form *f = p.program.load(id);
+            Form *f = p.program->load(id);
             if (!f)
                 continue;
             name = f->objectName();

@@ -1,8 +1,7 @@
 #include "platform/QtSound.h"
 
-#include "platform/multimedia/SoundModule.h"
-
 #include "platform/Modules.h"
+#include "platform/multimedia/SoundModule.h"
 
 #include <QLibrary>
 
@@ -21,8 +20,8 @@ void QtSound::play(Cue cue)
         // A module that is missing or does not load leaves the program silent, as a machine
         // without sound would. The library stays loaded for the rest of the run: its audio
         // threads must not outlive its code.
-        QLibrary library(modulePath_);
-        auto make = reinterpret_cast<MakeSoundOutput>(library.resolve(kMakeSoundOutputSymbol));
+        auto make = reinterpret_cast<MakeSoundOutput>(
+            QLibrary::resolve(modulePath_, kMakeSoundOutputSymbol));
         if (make)
             output_.reset(make());
     }

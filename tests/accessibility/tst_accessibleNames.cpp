@@ -71,8 +71,7 @@ private slots:
     {
         auto *f = t->program->showForm<frmInizio>();
         QVERIFY(f);
-        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
-            f->TimerTendine_Timer(); // the curtains open
+        openCurtains(f); // the curtains open
         PRESS(button(f, u"Option1(2)"_s));
         PRESS(button(f, u"Option2(0)"_s));
         QCOMPARE(accessible(button(f, u"Option1(2)"_s))->text(QAccessible::Description),

@@ -28,12 +28,6 @@ void save(Form *f, const QString &name)
         QStringLiteral("/tmp/screens-%1x%2-%3.png").arg(s.width()).arg(s.height()).arg(name));
 }
 
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,17 +36,16 @@ int main(int argc, char **argv)
     TestProgram t;
 
     auto *start = static_cast<frmInizio *>(t.program->show(ScreenId::Inizio));
-    for (int tick = 0; tick < 1000 && start->TimerTendine().isActive(); ++tick)
-        start->TimerTendine_Timer();
-    press(button(start, QStringLiteral("Option1(2)")));
-    press(button(start, QStringLiteral("Option2(1)")));
+    openCurtains(start);
+    clickOn(button(start, QStringLiteral("Option1(2)")));
+    clickOn(button(start, QStringLiteral("Option2(1)")));
     save(start, QStringLiteral("1-start"));
 
     // Objective 6, level 2, into the practice screen.
     clickOn(label(start, QStringLiteral("lblCambiaOb")));
-    press(button(start, QStringLiteral("Option1(5)")));
-    press(button(start, QStringLiteral("Option2(1)")));
-    press(button(start, QStringLiteral("Option3(0)")));
+    clickOn(button(start, QStringLiteral("Option1(5)")));
+    clickOn(button(start, QStringLiteral("Option2(1)")));
+    clickOn(button(start, QStringLiteral("Option3(0)")));
     Form *practice = t.program->loaded(ScreenId::Operativo);
     save(practice, QStringLiteral("2-practice"));
 

@@ -35,8 +35,7 @@ class TestScreenTexts : public QObject
     frmInizio *start()
     {
         auto *f = t->program->showForm<frmInizio>();
-        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
-            f->TimerTendine_Timer();
+        openCurtains(f);
         return f;
     }
     // The start screen after objective `objective` and level `level` (counted from 1).

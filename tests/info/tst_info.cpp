@@ -81,8 +81,7 @@ class TestInfo : public QObject
     frmInizio *openStart()
     {
         auto *f = tp->program->showForm<frmInizio>();
-        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
-            f->TimerTendine_Timer();
+        openCurtains(f);
         return f;
     }
     static QWidget *closeButtonOf(Form *f) { return controlOf<QPushButton>(f, u"Command1"_s); }

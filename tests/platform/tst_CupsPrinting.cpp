@@ -1,5 +1,6 @@
 #include "results/ResultsFixture.h"
 #include "support/Fakes.h"
+#include "support/PdfWords.h"
 #include "support/PrivateCups.h"
 #include "support/ScreenFixture.h"
 
@@ -21,19 +22,13 @@ namespace {
 
 QString textOf(const QString &pdf)
 {
-    QProcess p;
-    p.start(u"pdftotext"_s, {pdf, u"-"_s});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return runTool(u"pdftotext"_s, {pdf, u"-"_s});
 }
 
 int imagesIn(const QString &pdf)
 {
-    QProcess p;
-    p.start(u"pdfimages"_s, {u"-list"_s, pdf});
-    p.waitForFinished(30000);
     // Two heading rows, then one row an image.
-    return int(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size())
+    return int(runTool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).size())
         - 2;
 }
 

@@ -12,7 +12,6 @@
 #include "screens/results/FrmStampaEsercizio.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>

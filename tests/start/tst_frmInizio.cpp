@@ -47,8 +47,7 @@ class TestStart : public QObject
     {
         // Opened with the curtains drawn back, as the pupil finds it a moment later.
         auto *f = t->program->showForm<frmInizio>();
-        for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
-            f->TimerTendine_Timer();
+        openCurtains(f);
         return f;
     }
 

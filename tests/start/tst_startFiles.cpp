@@ -60,8 +60,7 @@ void TestStartFiles::unwritableSettingsKeepTheProgramGoing()
         f.write(before);
     }
     auto *f = t->program->showForm<frmInizio>();
-    for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
-        f->TimerTendine_Timer();
+    openCurtains(f);
     QSignalSpy finished(t->program.get(), &Program::finished);
     {
         std::optional<ReadOnlyFolder> readOnly;

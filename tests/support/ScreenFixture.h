@@ -74,6 +74,15 @@ inline void resizeClient(Form *f, QSize client)
     QCoreApplication::processEvents();
 }
 
+// Runs the start screen's curtain timer until the curtains are open (a bounded number of ticks,
+// so that curtains that never open end the loop all the same).
+template<class StartScreen>
+void openCurtains(StartScreen *f)
+{
+    for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
+        f->TimerTendine_Timer();
+}
+
 // A left press and release on the middle of a control, as the pupil's click.
 inline void pressOn(QWidget *w)
 {

@@ -440,12 +440,7 @@ private slots:
         QFETCH(QString, print);
         auto *f = openWithPupilsSheet();
         // As X11 delivers it: press, release, double click, release, with no second press.
-        QPushButton *b = command(f, print);
-        const QPoint at = b->rect().center();
-        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+        doubleClickOn(command(f, print));
         QCOMPARE(printer().calls.count(u"end"_s), 1);
         QCOMPARE(printer().calls.count(u"line Cognome e nome: "_s), 1);
         // Two clicks are two pages.
@@ -496,8 +491,7 @@ private slots:
         auto *start = tp->program->showForm<frmInizio>();
         auto *menu = start->findChild<QAction *>(u"mnuSchede"_s);
         QVERIFY(!menu->isEnabled());
-        while (start->TimerTendine().isActive())
-            start->TimerTendine_Timer();
+        openCurtains(start);
         QVERIFY(menu->isEnabled());
         // A choice made on the start screen before the visit.
         pressOn(button(start, u"Option1(0)"_s));
@@ -537,8 +531,7 @@ private slots:
     void practiceLocksTheWorksheetMenu()
     {
         auto *start = tp->program->showForm<frmInizio>();
-        while (start->TimerTendine().isActive())
-            start->TimerTendine_Timer();
+        openCurtains(start);
         auto *menu = start->findChild<QAction *>(u"mnuSchede"_s);
         QVERIFY(menu->isEnabled());
         pressOn(button(start, u"Option1(0)"_s));

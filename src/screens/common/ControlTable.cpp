@@ -1,6 +1,7 @@
 #include "screens/common/ControlTable.h"
 
 #include "screens/common/ClickableLabel.h"
+#include "screens/common/Palette.h"
 #include "screens/common/PushOptionButton.h"
 
 #include <QFont>
@@ -21,7 +22,7 @@ const char *const kOwnGeometry = "keepsOwnGeometry";
 
 QColor colourOf(int value)
 {
-    return QColor(QRgb(0xFF000000u | unsigned(value)));
+    return QColor(rgb::opaque(value));
 }
 
 // One palette object for each set of colours in use. The style keeps what it has drawn (a

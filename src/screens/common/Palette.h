@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <Qt>
 
 // The program's colours, as RGB values, and the alignments its tables use.
@@ -24,6 +25,12 @@ inline constexpr int Magenta = 0xFF80FF;
 inline constexpr int LightCyan = 0xC0FFFF;
 inline constexpr int Cyan = 0x80FFFF;
 inline constexpr int Purple = 0x800080;
+
+// One of these colours as Qt takes it: fully opaque.
+constexpr QRgb opaque(int value)
+{
+    return 0xFF000000u | unsigned(value);
+}
 } // namespace rgb
 
 namespace align {

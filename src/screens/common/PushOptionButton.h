@@ -16,8 +16,8 @@ class PushOptionButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    static constexpr QRgb kNormal = 0xFF000000u | rgb::LightOrange;
-    static constexpr QRgb kFocused = 0xFF000000u | rgb::Orange;
+    static constexpr QRgb kNormal = rgb::opaque(rgb::LightOrange);
+    static constexpr QRgb kFocused = rgb::opaque(rgb::Orange);
     // Between the button's edge and the rectangle its caption is drawn in.
     static constexpr QMargins kTextInset{5, 3, 5, 3};
 

@@ -42,6 +42,38 @@ bool fits(const QFont &font, const QString &text, QSizeF box, int lines)
         && lineCount(fm, size) <= lines;
 }
 
+int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
+{
+    const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
+    if (!wraps)
+        return breaks;
+    const QFontMetricsF fm(designFont);
+    const QSizeF size = wrappedSize(fm, text, designBox.width());
+    if (size.height() <= designBox.height() && size.width() <= designBox.width())
+        return std::max(breaks, lineCount(fm, size));
+    return breaks;
+}
+
+double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
+{
+    const double design = designFont.pointSizeF();
+    if (text.isEmpty() || design <= kSmallestPoints || fits(designFont, text, box, lines))
+        return design;
+    // Bisection over quarter points: the text fits at `low` (or nothing fits), not at `high`.
+    QFont font = designFont;
+    int low = int(kSmallestPoints / kStep);
+    int high = int(std::ceil(design / kStep));
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        font.setPointSizeF(mid * kStep);
+        if (fits(font, text, box, lines))
+            low = mid;
+        else
+            high = mid;
+    }
+    return low * kStep;
+}
+
 // Measuring text is the dearest part of laying a screen out, and a screen opened again (or the
 // same caption in the same box) asks the same questions: their answers are kept. Resizing the
 // window asks new ones without end, so the store is emptied when it has grown large.
@@ -142,42 +174,6 @@ bool wrapsWords(const QWidget *w)
     // button wraps it.
     return !qobject_cast<const QPushButton *>(w);
 }
-
-namespace {
-
-int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
-{
-    const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
-    if (!wraps)
-        return breaks;
-    const QFontMetricsF fm(designFont);
-    const QSizeF size = wrappedSize(fm, text, designBox.width());
-    if (size.height() <= designBox.height() && size.width() <= designBox.width())
-        return std::max(breaks, lineCount(fm, size));
-    return breaks;
-}
-
-double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
-{
-    const double design = designFont.pointSizeF();
-    if (text.isEmpty() || design <= kSmallestPoints || fits(designFont, text, box, lines))
-        return design;
-    // Bisection over quarter points: the text fits at `low` (or nothing fits), not at `high`.
-    QFont font = designFont;
-    int low = int(kSmallestPoints / kStep);
-    int high = int(std::ceil(design / kStep));
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        font.setPointSizeF(mid * kStep);
-        if (fits(font, text, box, lines))
-            low = mid;
-        else
-            high = mid;
-    }
-    return low * kStep;
-}
-
-} // namespace
 
 int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {

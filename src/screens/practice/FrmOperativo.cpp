@@ -22,7 +22,7 @@
 
 namespace {
 
-const QColor kCrossColour{QRgb(0xFF000000u | rgb::Red)};
+const QColor kCrossColour{rgb::opaque(rgb::Red)};
 constexpr int kCrossWidth = 3;
 
 } // namespace

@@ -54,9 +54,7 @@ public:
     void Label7_Click();
     void mnuVisualizza_Click();
 
-    Practice &practice() { return practice_; }
     const QString &statoAudio() const { return practice_.statoAudio(); }
-    const QString &segnoEsito() const { return practice_.segnoEsito(); }
     int16_t lunghezzaMassima() const { return practice_.lunghezzaMassima(); }
 
 protected:

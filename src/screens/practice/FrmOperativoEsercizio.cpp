@@ -3,39 +3,35 @@
 #include "screens/practice/FrmOperativo.h"
 
 #include "screens/common/LineWidget.h"
-#include "screens/practice/FrmOperativoControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-#include <cmath>
-
 void FrmOperativo::showExercise(const ExerciseLine &exercise)
 {
-    std::optional<ExerciseLine> line = exercise;
-    if (line->asksNumber()) {
+    if (exercise.asksNumber()) {
         fraTastierino->setEnabled(true);
         bringToFront(fraNumero);
         bringToFront(fraTastierino);
         PreparaTastierino();
-    } else if (line->asksSign()) {
+    } else if (exercise.asksSign()) {
         fraSegno->setEnabled(true);
         bringToFront(fraSegno);
         bringToFront(fraTastierinoRidotto);
         PreparaTastierinoSegni();
     }
-    if (line->filled && line->asksNumber()) {
-        LblNumero1->setText(line->LblNumero1);
-        LblNumero2->setText(line->LblNumero2);
-        LblSegno->setText(line->LblSegno);
-        LblUguale->setText(line->LblUguale);
-    } else if (line->filled && line->asksSign()) {
-        lblNumero4->setText(line->lblNumero4);
-        lblNumero6->setText(line->lblNumero6);
-        LblNumero8->setText(line->LblNumero8);
-        lblUguale2->setText(line->lblUguale2);
+    if (exercise.filled && exercise.asksNumber()) {
+        LblNumero1->setText(exercise.LblNumero1);
+        LblNumero2->setText(exercise.LblNumero2);
+        LblSegno->setText(exercise.LblSegno);
+        LblUguale->setText(exercise.LblUguale);
+    } else if (exercise.filled && exercise.asksSign()) {
+        lblNumero4->setText(exercise.lblNumero4);
+        lblNumero6->setText(exercise.lblNumero6);
+        LblNumero8->setText(exercise.LblNumero8);
+        lblUguale2->setText(exercise.lblUguale2);
     }
-    shown_ = std::move(line);
+    shown_ = exercise;
     placeExerciseLine();
 }
 

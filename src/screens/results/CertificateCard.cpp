@@ -20,9 +20,9 @@ constexpr double kTwipsPerInch = twips::kPerInch;
 constexpr double kSideMarginTw = 240;
 constexpr double kBottomMarginTw = 360;
 
-const QColor kRed(QRgb(0xFF000000u | rgb::Red));
-const QColor kBlack(QRgb(0xFF000000u | rgb::Black));
-const QColor kCard(QRgb(0xFF000000u | rgb::LightCyan));
+const QColor kRed(rgb::opaque(rgb::Red));
+const QColor kBlack(rgb::opaque(rgb::Black));
+const QColor kCard(rgb::opaque(rgb::LightCyan));
 
 QFont fontOf(const CardLine &line)
 {

@@ -115,13 +115,10 @@ void FrmAttestato::gradePractice()
 void FrmAttestato::drawCertificate()
 {
     stato.nomeAlunno = normalName(stato.nomeAlunno);
-    const QScreen *s = screen();
-    const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
-    const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
     lines_ = cardLines(stato, program.services().clock.shortDate());
     // The screen gets a picture as fine as its pixels; the finer one for paper is drawn when
     // it is first needed.
-    shown_ = drawCard(lines_, minimum, dpi, s ? s->devicePixelRatio() : 1.0);
+    shown_ = renderCard(screenRatio());
     card_ = QImage();
     // The card is a picture: its texts are given to screen readers apart.
     QStringList texts;
@@ -137,16 +134,25 @@ void FrmAttestato::drawCertificate()
 
 const QImage &FrmAttestato::card()
 {
-    if (card_.isNull()) {
-        const QScreen *s = screen();
-        const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
-        // Three device pixels to a screen pixel at least, so that the printed card is sharp
-        // (about 300 dots per inch) and not the screen's coarse picture enlarged.
-        const double ratio = std::max(s ? s->devicePixelRatio() : 1.0, kPrintSharpness);
-        const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
-        card_ = drawCard(lines_, minimum, dpi, ratio);
-    }
+    // Three device pixels to a screen pixel at least, so that the printed card is sharp
+    // (about 300 dots per inch) and not the screen's coarse picture enlarged.
+    if (card_.isNull())
+        card_ = renderCard(std::max(screenRatio(), kPrintSharpness));
     return card_;
+}
+
+double FrmAttestato::screenRatio() const
+{
+    const QScreen *s = screen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+QImage FrmAttestato::renderCard(double devicePixelRatio) const
+{
+    const QScreen *s = screen();
+    const double dpi = s ? s->logicalDotsPerInch() : twips::kFallbackDpi;
+    const QSizeF minimum(toPixels(kCardDesign.width()), toPixels(kCardDesign.height()));
+    return drawCard(lines_, minimum, dpi, devicePixelRatio);
 }
 
 void FrmAttestato::afterResize()

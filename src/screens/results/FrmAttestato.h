@@ -43,6 +43,9 @@ private:
     // The card keeps its drawn size (fonts do not scale): centre it where the layout
     // puts the card's box, and keep the buttons below it.
     void placeCard();
+    double screenRatio() const;
+    // The card of lines_, drawn with `devicePixelRatio` device pixels to a screen pixel.
+    QImage renderCard(double devicePixelRatio) const;
 
     int16_t voto_ = 0;
     std::vector<CardLine> lines_;

@@ -3,6 +3,7 @@
 #include "core/Choices.h"
 #include "platform/MessageBox.h"
 #include "screens/common/ClickableLabel.h"
+#include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -63,8 +64,10 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
             &FrmStampaSchede::CmdStampaDocenti_Click);
     connect(CmdRicomincia, &QPushButton::clicked, this, &FrmStampaSchede::CmdRicomincia_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmStampaSchede::Command1_Click);
-    for (QPushButton *b : {CmdSchedaAlunni, CmdSchedaDocenti, CmdStampaAlunni, CmdStampaDocenti})
+    for (QPushButton *b : {CmdSchedaAlunni, CmdSchedaDocenti})
         b->installEventFilter(this);
+    actOncePerDoubleClick(CmdStampaAlunni);
+    actOncePerDoubleClick(CmdStampaDocenti);
 
     // Load step
     recordLayout();
@@ -75,9 +78,7 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
     for (int i = 1; i <= worksheets::kSheetLines; ++i)
         stato.registro[i].clear();
     tipoOperazioniTrovato_ = stato.tipoOperazioni;
-    for (stato.rigaCorrente = 1; stato.rigaCorrente <= worksheets::kSheetLines;
-         ++stato.rigaCorrente)
-        builder_.GeneraRigaScheda();
+    generateSheet();
     Frame3->setEnabled(false);
     Frame4->setEnabled(false);
     setWindowTitle(stato.tipoOperazioni == 1 ? QStringLiteral("ADDIZIONI.1")
@@ -103,12 +104,6 @@ bool FrmStampaSchede::eventFilter(QObject *watched, QEvent *event)
             CmdSchedaAlunni_GotFocus();
         else if (watched == CmdSchedaDocenti)
             CmdSchedaDocenti_GotFocus();
-    } else if (event->type() == QEvent::MouseButtonDblClick
-               && (watched == CmdStampaAlunni || watched == CmdStampaDocenti)) {
-        // The window system sends press, release, double click, release: the first press and
-        // release printed the page already; taken as a press, the double click would print
-        // it again.
-        return true;
     }
     return Form::eventFilter(watched, event);
 }
@@ -181,8 +176,7 @@ void FrmStampaSchede::Option2_MouseDown(int index)
     CmdSchedaAlunni->setFocus();
     stato.testoLivello = testoLivelloFor(l.numMin, l.numMax);
     Label1->setText(stato.testoObiettivo + QStringLiteral("   -   ") + stato.testoLivello);
-    for (stato.rigaCorrente = 1; stato.rigaCorrente <= righeScheda_; ++stato.rigaCorrente)
-        builder_.GeneraRigaScheda();
+    generateSheet();
     setBackColor(Label10[index], rgb::Red);
     Option2[index]->setTextColor(QColor(rgb::Red));
 }
@@ -195,6 +189,12 @@ void FrmStampaSchede::CmdSchedaAlunni_GotFocus()
 void FrmStampaSchede::CmdSchedaDocenti_GotFocus()
 {
     CmdStampaDocenti->show();
+}
+
+void FrmStampaSchede::generateSheet()
+{
+    for (stato.rigaCorrente = 1; stato.rigaCorrente <= righeScheda_; ++stato.rigaCorrente)
+        builder_.GeneraRigaScheda();
 }
 
 void FrmStampaSchede::clearSheet()
@@ -218,9 +218,7 @@ void FrmStampaSchede::CmdSchedaAlunni_Click()
     clearSheet();
     Frame4->setEnabled(true);
     CmdSchedaDocenti->setFocus();
-    for (stato.rigaCorrente = 1; stato.rigaCorrente <= worksheets::kSheetLines;
-         ++stato.rigaCorrente)
-        builder_.GeneraRigaScheda();
+    generateSheet();
     showSheet(stato.schedaAlunni);
 }
 

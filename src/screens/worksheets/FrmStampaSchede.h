@@ -53,6 +53,8 @@ private:
     void AzzeraLivelli();
     // Brings the objective buttons of paginaObiettivi to the front, with the frame's caption.
     void MostraPaginaObiettivi();
+    // Generates the righeScheda lines of both sheets for the current objective and level.
+    void generateSheet();
     void clearSheet();
     // Shows one of the two sheets and makes it the print buffer, with its objective.
     void showSheet(const std::array<QString, 91> &sheet);

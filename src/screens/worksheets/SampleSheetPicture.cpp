@@ -9,7 +9,7 @@ namespace {
 
 QColor colour(int value)
 {
-    return QColor(QRgb(0xFF000000u | unsigned(value)));
+    return QColor(rgb::opaque(value));
 }
 
 constexpr int kColumns = 4;
