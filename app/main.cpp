@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     MersenneRandom random(clock);
     QtMessageBox messages;
     FolderFiles files(folder);
-    // A kill while the settings were being saved leaves their temporary file behind.
-    files.removeStaleTemporaries(exe + QStringLiteral(".dat"));
+    // A kill during a save leaves its temporary file behind.
+    files.removeStaleTemporaries();
     QtPrinter printer(messages, folder);
     QtSound sound(QtSound::installedModule());
     Program program(Services{clock, random, printer, messages, files, sound}, exe);

@@ -366,7 +366,7 @@ void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const QStrin
 {
     lastPdf_.clear();
     const QString path = pdfPathIn(folder_, name);
-    if (!writeWholeFile(path, pdf)) {
+    if (!writeNewFile(path, pdf)) {
         messages_->show(why
                         + QStringLiteral(": non è stato possibile salvare la pagina in PDF nella "
                                          "cartella\n")

@@ -11,9 +11,11 @@ class TextFiles
 public:
     virtual ~TextFiles() = default;
     // The first `maxBytes` bytes of a file, or nothing when it cannot be read. A UTF-8
-    // byte-order mark at its start, as some editors write, is not part of the text.
+    // byte-order mark at its start, as some editors write, is not part of the text; a file in
+    // UTF-16 with its byte-order mark is read as the same text in UTF-8.
     virtual std::optional<QByteArray> readHead(const QString &name, qint64 maxBytes) = 0;
-    // Replaces the file whole; on failure the old file stays as it was.
+    // Replaces the file whole; on failure the old file stays as it was. A name taken by a link
+    // or by anything but a regular file is not written.
     virtual bool replace(const QString &name, const QByteArray &content) = 0;
 };
 
@@ -25,9 +27,9 @@ public:
     bool replace(const QString &name, const QByteArray &content) override;
     QString folder() const { return folder_; }
 
-    // Removes the temporary files that a replace of `name` left behind when the program was
-    // killed between writing and renaming them ("name.XXXXXX"). Returns how many went.
-    int removeStaleTemporaries(const QString &name);
+    // Removes the temporary files that saves into the folder left behind when the program was
+    // killed between writing and renaming them. Returns how many went.
+    int removeStaleTemporaries();
 
 private:
     QString path(const QString &name) const;
@@ -36,6 +38,17 @@ private:
 
 // Writes `content` as the whole file at `path`. Every write is checked before the file
 // replaces the old one, so a full disk leaves the old file (or no file) rather than a cut one.
-// When the folder takes no new files but the file itself is writable, the file is rewritten
-// in place. `error` gets the system's reason on failure.
+// The replaced file keeps its owner, group and mode. When the folder takes no new files, or the
+// owner cannot be given back (only root may), the file is rewritten in place if it is writable.
+// A name taken by a symbolic link or by anything but a regular file is never written: the save
+// fails. `error` gets the system's reason on failure.
 bool writeWholeFile(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Writes `content` as a new file at `path`, with the same checks. Fails when the name is taken
+// by anything at all (a dangling link included); nothing existing is ever replaced.
+bool writeNewFile(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Removes the temporary files that saves into `folder` left behind when the program was killed
+// during them; never a user's file, nor the temporary of a save still running in another copy.
+// Returns how many went.
+int removeStaleTemporaries(const QString &folder);

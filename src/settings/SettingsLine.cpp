@@ -60,3 +60,34 @@ SettingsValues parseSettingsLine(const QByteArray &text)
     values.gruppoObiettivi = readNumber(text, pos);
     return values;
 }
+
+namespace {
+
+// Both values as the file holds them, when it can be read; an operation set outside 1..7 makes
+// the file unreadable, as at start.
+std::optional<Settings> fileValues(const std::optional<QByteArray> &head)
+{
+    if (!head)
+        return std::nullopt;
+    const SettingsValues values = parseSettingsLine(*head);
+    if (!values.tipoOperazioni || *values.tipoOperazioni < 1 || *values.tipoOperazioni > 7)
+        return std::nullopt;
+    return Settings{*values.tipoOperazioni, values.gruppoObiettivi.value_or(1)};
+}
+
+} // namespace
+
+std::optional<QByteArray> settingsLineToWrite(const std::optional<QByteArray> &head, Settings saved,
+                                              Settings now)
+{
+    const SettingsValues read = head ? parseSettingsLine(*head) : SettingsValues{};
+    const std::optional<Settings> file = fileValues(head);
+    Settings line = now;
+    if (file && now.tipoOperazioni == saved.tipoOperazioni)
+        line.tipoOperazioni = file->tipoOperazioni;
+    if (file && read.gruppoObiettivi && now.gruppoObiettivi == saved.gruppoObiettivi)
+        line.gruppoObiettivi = file->gruppoObiettivi;
+    if (file && read.gruppoObiettivi && line == *file)
+        return std::nullopt;
+    return formatSettingsLine(line.tipoOperazioni, line.gruppoObiettivi);
+}

@@ -13,6 +13,8 @@ private slots:
     void settingsLineBytes();
     void settingsLineReading_data();
     void settingsLineReading();
+    void lineToWrite_data();
+    void lineToWrite();
 };
 
 void TestSettingsLine::settingsLineBytes_data()
@@ -70,6 +72,55 @@ void TestSettingsLine::settingsLineReading()
     const SettingsValues v = parseSettingsLine(text);
     QCOMPARE(v.tipoOperazioni.value_or(-999), tipo);
     QCOMPARE(v.gruppoObiettivi.value_or(-999), gruppo);
+}
+
+// A save keeps what others changed in the file since this run read or wrote it, and writes
+// only when the file does not already hold the values.
+void TestSettingsLine::lineToWrite_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "-" for no file
+    QTest::addColumn<int>("savedTipo");
+    QTest::addColumn<int>("savedGruppo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("gruppo");
+    QTest::addColumn<QByteArray>("written"); // "-" for nothing
+    QTest::newRow("nothing changed, file as read")
+        << QByteArray(" 6  1 \r\n") << 6 << 1 << 6 << 1 << QByteArray("-");
+    QTest::newRow("nothing changed, kept in the teacher's own form")
+        << QByteArray("3,2") << 3 << 2 << 3 << 2 << QByteArray("-");
+    QTest::newRow("nothing changed, the teacher changed the set")
+        << QByteArray(" 3  1 \r\n") << 6 << 1 << 6 << 1 << QByteArray("-");
+    QTest::newRow("group changed, another copy changed the set")
+        << QByteArray(" 3  1 \r\n") << 6 << 1 << 6 << 2 << QByteArray(" 3  2 \r\n");
+    QTest::newRow("set changed, another copy changed the group")
+        << QByteArray(" 6  2 \r\n") << 6 << 1 << 4 << 1 << QByteArray(" 4  2 \r\n");
+    QTest::newRow("both changed, the file changed too")
+        << QByteArray(" 3  1 \r\n") << 6 << 1 << 5 << 2 << QByteArray(" 5  2 \r\n");
+    QTest::newRow("changed back to what the file holds")
+        << QByteArray(" 6  1 \r\n") << 6 << 2 << 6 << 1 << QByteArray("-");
+    QTest::newRow("no file: the values in force are written")
+        << QByteArray("-") << 6 << 1 << 6 << 1 << QByteArray(" 6  1 \r\n");
+    QTest::newRow("unreadable file: the values in force are written")
+        << QByteArray("xyz") << 6 << 1 << 6 << 1 << QByteArray(" 6  1 \r\n");
+    QTest::newRow("a set outside 1..7 counts as unreadable")
+        << QByteArray(" 9  2 \r\n") << 6 << 1 << 6 << 1 << QByteArray(" 6  1 \r\n");
+    QTest::newRow("a file without its group gets this run's")
+        << QByteArray(" 3 ") << 3 << 1 << 3 << 1 << QByteArray(" 3  1 \r\n");
+}
+
+void TestSettingsLine::lineToWrite()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, savedTipo);
+    QFETCH(int, savedGruppo);
+    QFETCH(int, tipo);
+    QFETCH(int, gruppo);
+    QFETCH(QByteArray, written);
+    const std::optional<QByteArray> head
+        = file == "-" ? std::nullopt : std::optional<QByteArray>(file);
+    const auto line = settingsLineToWrite(head, Settings{int16_t(savedTipo), int16_t(savedGruppo)},
+                                          Settings{int16_t(tipo), int16_t(gruppo)});
+    QCOMPARE(line.value_or("-"), written);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLine)

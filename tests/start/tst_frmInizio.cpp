@@ -347,7 +347,8 @@ void TestStart::esciWorksWhileFramesAreDisabled()
     QCOMPARE(finished.count(), 1);
     QVERIFY(t->program->loadedForms().empty());
     QVERIFY(!f->isVisible());
-    QCOMPARE(settingsOnDisk(), QByteArray(" 3  2 \r\n"));
+    // Nothing was changed: the file stays as it was written.
+    QCOMPARE(settingsOnDisk(), QByteArray("3 2"));
 }
 
 void TestStart::closeBoxSavesAndEnds()

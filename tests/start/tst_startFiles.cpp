@@ -104,7 +104,8 @@ void TestStartFiles::unwritableSettingsKeepTheProgramGoing()
         QCOMPARE(file.readAll(), before);
     }
     // No half-written temporary is left beside it.
-    const QStringList left = QDir(t->dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList left
+        = QDir(t->dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, QStringList{u"operazioni.dat"_s});
 }
 

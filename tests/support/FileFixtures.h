@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,6 +38,35 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// The user nobody, as whom root runs the checks that an ordinary user must pass.
+inline constexpr uid_t kNobody = 65534;
+
+// While this lives, a root process acts as the user nobody, to whom permissions apply; an
+// ordinary user's process stays as it is.
+class AsNobody
+{
+public:
+    // Real and effective ids both, so that checks by either (access(), faccessat()) see nobody;
+    // the saved ids stay root's, to come back.
+    AsNobody()
+    {
+        if (geteuid() == 0)
+            active_ = setresgid(kNobody, kNobody, 0) == 0 && setresuid(kNobody, kNobody, 0) == 0;
+    }
+    ~AsNobody()
+    {
+        if (active_) {
+            (void)setresuid(0, 0, 0);
+            (void)setresgid(0, 0, 0);
+        }
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+
+private:
+    bool active_ = false;
+};
+
 // `folder` takes no new files while this lives; the files already in it stay writable.
 // Root ignores permissions, so a root process acts as the user nobody meanwhile, and the folder
 // and its files are given to nobody.
@@ -52,7 +82,7 @@ public:
             QDirIterator it(folder_, QDir::Files | QDir::Hidden);
             while (it.hasNext())
                 chownOrWarn(QFile::encodeName(it.next()));
-            asNobody_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+            asNobody_.emplace();
         }
         QFile::setPermissions(folder_,
                               QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -61,21 +91,16 @@ public:
     ~ReadOnlyFolder()
     {
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (asNobody_) {
-            (void)seteuid(0);
-            (void)setegid(0);
-        }
     }
     ReadOnlyFolder(const ReadOnlyFolder &) = delete;
     ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
 
 private:
-    static constexpr uid_t kNobody = 65534;
     static void chownOrWarn(const QByteArray &path)
     {
         if (chown(path.constData(), kNobody, kNobody) != 0)
             qWarning("cannot give %s to nobody", path.constData());
     }
     QString folder_;
-    bool asNobody_ = false;
+    std::optional<AsNobody> asNobody_;
 };

@@ -109,17 +109,25 @@ void frmInizio::leggiLivelli()
     // such a file counts as unreadable.
     if (!values.tipoOperazioni || *values.tipoOperazioni < 1 || *values.tipoOperazioni > 7) {
         gruppoObiettivi_ = 1;
-        return;
+    } else {
+        stato.tipoOperazioni = *values.tipoOperazioni;
+        gruppoObiettivi_ = values.gruppoObiettivi.value_or(1);
     }
-    stato.tipoOperazioni = *values.tipoOperazioni;
-    gruppoObiettivi_ = values.gruppoObiettivi.value_or(1);
+    // From here on a save writes only what this run changes.
+    saved_ = {stato.tipoOperazioni, gruppoObiettivi_};
 }
 
 void frmInizio::scriviLivelli()
 {
-    // A failed write is ignored: the old file, if any, stays whole.
-    program.services().files.replace(settingsFileName(),
-                                     formatSettingsLine(stato.tipoOperazioni, gruppoObiettivi_));
+    // Another copy of the program, or the teacher, may have changed the file since it was read.
+    TextFiles &files = program.services().files;
+    const Settings now{stato.tipoOperazioni, gruppoObiettivi_};
+    const auto line
+        = settingsLineToWrite(files.readHead(settingsFileName(), kSettingsReadLimit), saved_, now);
+    // A failed write is ignored: the old file, if any, stays whole, and the change is tried
+    // again at the next save.
+    if (!line || files.replace(settingsFileName(), *line))
+        saved_ = now;
 }
 
 void frmInizio::MostraGruppoObiettivi()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/Form.h"
+#include "settings/SettingsLine.h"
 
 #include <QTimer>
 
@@ -70,6 +71,7 @@ private:
     static void describeChoice(QWidget *choice, QWidget *marker, const QString &description);
 
     int16_t gruppoObiettivi_ = 0;
+    Settings saved_{}; // as the settings file was last read or written
     QString prefissoLivello_;
     QString settingsFile_;
     double curtainRight_ = 0; // Picture1
