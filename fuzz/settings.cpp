@@ -1,14 +1,17 @@
 // Fuzzes the settings file as the start screen reads it: the file's head through the platform's
 // text files, then the parser of its line. Beyond "no crash", checks that the head is the file's
-// start and that whatever the parser reads, written again, reads back the same.
+// start (or its text, for UTF-16) and that whatever the parser reads, written again, reads back the
+// same.
 
 #include "platform/TextFiles.h"
 #include "settings/SettingsLine.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The head is the file's start, past a UTF-8 byte-order mark when the platform skips it.
     const bool fromStart = *head == input.left(kReadLimit);
     const bool pastBom = input.startsWith("\xEF\xBB\xBF") && *head == input.mid(3).left(kReadLimit);
-    if (!fromStart && !pastBom)
+    // A file in UTF-16 with its mark reads as its text in UTF-8: only the character cut at the
+    // limit may differ from the whole file's.
+    bool utf16Text = false;
+    const bool littleEndian = input.startsWith("\xFF\xFE");
+    if (littleEndian || input.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
+        const QByteArray text = QString(decoder.decode(input.mid(2))).toUtf8();
+        const qsizetype sure = std::min(head->size(), qsizetype(kReadLimit - 1));
+        utf16Text = head->size() <= kReadLimit && head->left(sure) == text.left(sure)
+            && (text.size() >= kReadLimit || *head == text);
+    }
+    if (!fromStart && !pastBom && !utf16Text)
         broken("the head read is not the start of the file");
 
     const SettingsValues values = parseSettingsLine(*head);
