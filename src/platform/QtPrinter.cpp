@@ -6,6 +6,7 @@
 #include "platform/Modules.h"
 #include "platform/PageCanvas.h"
 #include "platform/TextFiles.h"
+#include "platform/WorkingFolder.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -49,7 +50,12 @@ QString pdfPathIn(const QString &folder, const QString &name)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QDir dir(folder);
     QString path = dir.filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // A name taken by anything, a dangling link included, is passed over.
+    const auto taken = [](const QString &p) {
+        const QFileInfo info(p);
+        return info.exists() || info.isSymLink();
+    };
+    for (int n = 2; taken(path); ++n)
         path = dir.filePath(stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf"));
     return path;
 }
@@ -84,6 +90,9 @@ bool resolvesToFixedPitch(const QString &family, const QStringList &installed)
 QString whyNotPrinted(const PrintDelivery &delivery)
 {
     using Result = PrintDelivery::Result;
+    // The print service's own words, where it gave some.
+    const QString because
+        = delivery.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(delivery.reason);
     switch (delivery.result) {
     case Result::Printed:
     case Result::NoPrinter:
@@ -93,9 +102,15 @@ QString whyNotPrinted(const PrintDelivery &delivery)
                               "installate: %1)")
             .arg(delivery.printers.join(QStringLiteral(", ")));
     case Result::Refused:
-        return QStringLiteral("La stampante %1 ha rifiutato la pagina").arg(delivery.printer);
+        return QStringLiteral("La stampante %1 ha rifiutato la pagina").arg(delivery.printer)
+            + because;
     case Result::NoAnswer:
         return QStringLiteral("Il servizio di stampa non risponde");
+    case Result::PrinterStopped:
+        return QStringLiteral("La stampante %1 è ferma").arg(delivery.printer) + because;
+    case Result::JobStopped:
+        return QStringLiteral("La stampa sulla stampante %1 si è interrotta").arg(delivery.printer)
+            + because;
     }
     return QStringLiteral("Nessuna stampante disponibile");
 }
@@ -136,17 +151,25 @@ QtPrinter::QtPrinter(PdfFile file)
 QtPrinter::~QtPrinter()
 {
     abortDoc();
+    finishPendingPage();
+}
+
+void QtPrinter::finishPendingPage()
+{
     if (!job_)
         return;
-    // The worker gives up within a tenth of a second once cancelled; one stuck in the system
-    // beyond that is left to end on its own, with its own share of the job.
+    jobTimer_->stop();
+    const auto waitUntil = [job = job_](std::chrono::steady_clock::time_point end) {
+        while (!job->done && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    // The page gets the time it would have had to reach the printer; then the worker gives up
+    // sending it, and only makes sure the queue does not print it as well as the PDF.
+    const auto now = std::chrono::steady_clock::now();
+    waitUntil(std::min(job_->giveUpAt, now + kPrintLimit));
     job_->cancelled = true;
-    for (int i = 0; i < 20 && !job_->done; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (job_->done)
-        job_->worker.join();
-    else
-        job_->worker.detach();
+    waitUntil(std::min(job_->giveUpAt, now + kPrintLimit + 2 * kSettleLimit));
+    settle();
 }
 
 QStringList QtPrinter::printerFonts()
@@ -322,9 +345,10 @@ void QtPrinter::send(const QByteArray &pdf)
     job_ = std::make_shared<Job>();
     job_->pdf = pdf;
     job_->title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
-    // The worker ends by itself at the limit; past a little more the page is taken as lost
-    // all the same.
-    job_->giveUpAt = std::chrono::steady_clock::now() + kPrintLimit + std::chrono::seconds(2);
+    // The worker ends by itself in time; past a little more the page is taken as lost all the
+    // same.
+    job_->giveUpAt
+        = std::chrono::steady_clock::now() + longestDelivery(kPrintLimit) + std::chrono::seconds(1);
     job_->worker = std::thread([job = job_, module = printModule_] {
         job->delivery
             = sendToDefaultPrinter(module, job->pdf, job->title, kPrintLimit, job->cancelled);
@@ -343,40 +367,58 @@ void QtPrinter::checkJob()
 {
     if (!job_)
         return;
+    if (job_->done || std::chrono::steady_clock::now() >= job_->giveUpAt)
+        settle();
+}
+
+void QtPrinter::settle()
+{
     const std::shared_ptr<Job> job = job_;
     PrintDelivery delivery;
     if (job->done) {
         job->worker.join();
         delivery = job->delivery;
-    } else if (std::chrono::steady_clock::now() >= job->giveUpAt) {
+    } else {
+        // A worker stuck in the system: what became of the page is not known.
         job->cancelled = true;
         job->worker.detach();
         delivery.result = PrintDelivery::Result::NoAnswer;
-    } else {
-        return;
+        delivery.mayStillPrint = true;
     }
     jobTimer_->stop();
     // The printer takes pages again before the message, which waits for its OK.
     job_.reset();
     if (delivery.result != PrintDelivery::Result::Printed)
-        savePdf(job->pdf, job->title, whyNotPrinted(delivery));
+        savePdf(job->pdf, job->title, delivery);
 }
 
-void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const QString &why)
+void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery)
 {
     lastPdf_.clear();
-    const QString path = pdfPathIn(folder_, name);
+    const QString why = whyNotPrinted(delivery);
+    // Said when the queue may print the page as well as the PDF.
+    const QString mayStillPrint = delivery.mayStillPrint
+        ? QStringLiteral("\nLa stampante potrebbe stampare la pagina lo stesso: controllare "
+                         "prima di stamparla di nuovo.")
+        : QString();
+    const QString cancelled = delivery.jobCancelled
+        ? QStringLiteral(": la stampa in coda è stata annullata e ")
+        : QStringLiteral(": ");
+    // A class folder that takes no new file sends the page to the home folder, named below.
+    const QString folder = folderForNewFiles(folder_, QDir::homePath());
+    const QString path = pdfPathIn(folder, name);
     if (!writeNewFile(path, pdf)) {
-        messages_->show(why
-                        + QStringLiteral(": non è stato possibile salvare la pagina in PDF nella "
+        messages_->show(why + cancelled
+                        + QStringLiteral("non è stato possibile salvare la pagina in PDF nella "
                                          "cartella\n")
-                        + QDir::toNativeSeparators(QFileInfo(folder_).absoluteFilePath()));
+                        + QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath())
+                        + mayStillPrint);
         return;
     }
     lastPdf_ = path;
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    messages_->show(why + QStringLiteral(": la pagina è stata salvata nel file\n")
-                    + QDir::toNativeSeparators(path));
+    messages_->show(why + cancelled + QStringLiteral("la pagina è stata salvata nel file\n")
+                    + QDir::toNativeSeparators(path) + mayStillPrint);
 }
 
 void QtPrinter::abortDoc()

@@ -13,13 +13,16 @@ class PageCanvas;
 class QBuffer;
 class QPdfWriter;
 class QTimer;
+struct PrintDelivery;
 
 // The system printer. Every page is composed as a PDF. It goes to the print service's default
 // printer with no dialog, sent from a worker thread so that a print service that does not
 // answer never holds up the screens; after a time limit the page is taken as not printed.
 // A page that does not reach a printer is saved as a PDF in the working folder and opened in
 // the desktop's viewer, and a message says why it was not printed and where the PDF is, or
-// that it could not be saved either.
+// that it could not be saved either. After the queue took the page its job is followed for a
+// few seconds: a printer or a job that stops is told the same way, and the job is cancelled so
+// that the page does not come out as well as the PDF.
 // endDoc() returns true once the page is taken: what became of it is told by this printer,
 // later, when the print service has answered; busy() until then.
 class QtPrinter final : public Printer
@@ -63,6 +66,9 @@ public:
     // The system's font families, plus "Courier" and "Courier New" when either resolves to an
     // installed fixed-pitch font, as a printer's built-in Courier would.
     static QStringList printerFonts();
+    // Called as the program ends: a page still on its way is printed (given at most the print
+    // time limit) or saved as a PDF, and the user told, before this returns. Blocks.
+    void finishPendingPage();
     // The file the last saved document went to (empty when it went to a printer or nowhere).
     QString lastPdfPath() const { return lastPdf_; }
 
@@ -75,8 +81,10 @@ private:
     void send(const QByteArray &pdf);
     // Called on the user-interface thread while a page is on its way.
     void checkJob();
+    // Takes the outcome of the page on its way, which has ended or is given up.
+    void settle();
     // Saves a page that did not go to a printer and tells the user why and where.
-    void savePdf(const QByteArray &pdf, const QString &name, const QString &why);
+    void savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery);
 
     struct Job;
 

@@ -1,4 +1,5 @@
 #include "results/ResultsFixture.h"
+#include "support/DelayingProxy.h"
 #include "support/Fakes.h"
 #include "support/PdfWords.h"
 #include "support/PrivateCups.h"
@@ -10,6 +11,7 @@
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,6 +35,8 @@ int imagesIn(const QString &pdf)
 }
 
 const QString kSaved = u": la pagina è stata salvata nel file\n"_s;
+const QString kCancelledAndSaved
+    = u": la stampa in coda è stata annullata e la pagina è stata salvata nel file\n"_s;
 
 } // namespace
 
@@ -42,6 +46,7 @@ class TestCupsPrinting : public QObject
     Q_OBJECT
 
     std::unique_ptr<PrivateCups> cups;
+    std::unique_ptr<DelayingProxy> proxy;
     QTemporaryDir folder;
     FakeClock clock;
     ScriptedRandom random;
@@ -57,6 +62,26 @@ class TestCupsPrinting : public QObject
         QString out;
         cups->run(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s, queue}, &out);
         return int(out.split(u'\n', Qt::SkipEmptyParts).size());
+    }
+    // Jobs of the queue not yet completed, cancelled or aborted.
+    QStringList jobsLeft() const
+    {
+        QString out;
+        cups->run(u"lpstat"_s, {u"-o"_s}, &out);
+        return out.split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The program reaches the print server through a line that holds back every reply.
+    void throughSlowLine(std::chrono::milliseconds delay)
+    {
+        proxy = std::make_unique<DelayingProxy>(folder.filePath(u"slow.sock"_s), cups->socket());
+        proxy->setDelay(delay);
+        QVERIFY(proxy->start());
+        qputenv("CUPS_SERVER", QFile::encodeName(folder.filePath(u"slow.sock"_s)));
+    }
+    void addDefaultPrinter()
+    {
+        QVERIFY(cups->addPrinter(u"PDF"_s));
+        QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
     }
     QWidget *printButton(bool certificate)
     {
@@ -106,6 +131,7 @@ private slots:
         program.reset();
         printer.reset();
         flushDeletes();
+        proxy.reset();
         cups.reset();
         qunsetenv("CUPS_SERVER");
         qunsetenv("CUPS_SERVERROOT");
@@ -141,9 +167,11 @@ private slots:
         waitForThePrinter();
         QCOMPARE(pdfsSaved().size(), 1);
         const QString saved = printer->lastPdfPath();
+        // With the server's own reason.
         QCOMPARE(messages.shown,
-                 QStringList{u"La stampante PDF ha rifiutato la pagina"_s + kSaved
-                             + QDir::toNativeSeparators(saved)});
+                 QStringList{u"La stampante PDF ha rifiutato la pagina (Destination \"PDF\" is "
+                             u"not accepting jobs.)"_s
+                             + kSaved + QDir::toNativeSeparators(saved)});
         QCOMPARE(imagesIn(saved), 1);
         QCOMPARE(completedJobs(u"PDF"_s), 0);
     }
@@ -240,6 +268,147 @@ private slots:
         waitForThePrinter();
         QCOMPARE(messages.shown.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+    }
+
+    // Every reply of the server comes late: the page is printed and nothing else is told,
+    // saved or left in the queue.
+    void aSlowServerPrintsThePage_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        for (int ms : {0, 100, 500, 1500})
+            QTest::newRow(qPrintable(u"replies %1 ms late"_s.arg(ms))) << ms;
+    }
+    void aSlowServerPrintsThePage()
+    {
+        QFETCH(int, delayMs);
+        addDefaultPrinter();
+        throughSlowLine(std::chrono::milliseconds(delayMs));
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        QCOMPARE(messages.shown.join(u'|'), QString());
+        QCOMPARE(pdfsSaved(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+        QVERIFY2(textOf(cups->pageOf(u"PDF"_s)).contains(u"Esercizio n.1"_s), cups->log());
+        QCOMPARE(jobsLeft(), QStringList());
+    }
+
+    // The whole page reaches the server, but its answer never comes back. What became of the
+    // page is asked again: a page printed is not saved (and printed again by the teacher); one
+    // held in a stopped queue is taken out of it before its PDF is saved.
+    void theAnswerToThePageIsLost_data()
+    {
+        QTest::addColumn<bool>("queueEnabled");
+        QTest::newRow("the server printed it") << true;
+        QTest::newRow("the stopped queue holds it") << false;
+    }
+    void theAnswerToThePageIsLost()
+    {
+        QFETCH(bool, queueEnabled);
+        addDefaultPrinter();
+        if (!queueEnabled)
+            QVERIFY(cups->run(u"cupsdisable"_s, {u"PDF"_s}));
+        throughSlowLine(std::chrono::milliseconds(0));
+        proxy->setHoldAfterDocument(true);
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        if (queueEnabled) {
+            QCOMPARE(messages.shown.join(u'|'), QString());
+            QCOMPARE(pdfsSaved(), QStringList());
+            QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+            QVERIFY(textOf(cups->pageOf(u"PDF"_s)).contains(u"Esercizio n.1"_s));
+        } else {
+            QCOMPARE(pdfsSaved().size(), 1);
+            QCOMPARE(messages.shown,
+                     QStringList{u"La stampante PDF è ferma (Paused)"_s + kCancelledAndSaved
+                                 + QDir::toNativeSeparators(printer->lastPdfPath())});
+            QCOMPARE(jobsLeft(), QStringList());
+            QVERIFY(cups->run(u"cupsenable"_s, {u"PDF"_s}));
+            QCOMPARE(jobsLeft(), QStringList());
+            QVERIFY(!QFile::exists(cups->pageOf(u"PDF"_s)));
+        }
+        QCOMPARE(jobsLeft(), QStringList());
+    }
+
+    // After the server took the page, the printer stops or the job does: the teacher is told what
+    // happened, the job is taken out of the queue and the page saved as a PDF.
+    void aPrinterThatStopsIsTold_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("queue paused by cupsdisable")
+            << u"paused"_s << u"La stampante PDF è ferma (Paused)"_s + kCancelledAndSaved;
+        QTest::newRow("output cannot be written: the printer stops")
+            << u"stop-printer"_s << u"La stampante PDF è ferma"_s + kCancelledAndSaved;
+        QTest::newRow("output cannot be written: the job is aborted")
+            << u"abort-job"_s << u"La stampa sulla stampante PDF si è interrotta"_s + kSaved;
+    }
+    void aPrinterThatStopsIsTold()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, message);
+        if (trouble == u"paused"_s) {
+            addDefaultPrinter();
+            QVERIFY(cups->run(u"cupsdisable"_s, {u"PDF"_s}));
+        } else {
+            // A device that takes no byte: every write of the backend fails.
+            QVERIFY(cups->addPrinter(u"PDF"_s, u"serial:/dev/full"_s,
+                                     {u"printer-error-policy="_s + trouble}));
+            QVERIFY(cups->run(u"lpadmin"_s, {u"-d"_s, u"PDF"_s}));
+        }
+
+        PRESS(printButton(false));
+        waitForThePrinter();
+        QCOMPARE(pdfsSaved().size(), 1);
+        QCOMPARE(messages.shown,
+                 QStringList{message + QDir::toNativeSeparators(printer->lastPdfPath())});
+        QVERIFY(textOf(printer->lastPdfPath()).contains(u"Esercizio n.1"_s));
+        QCOMPARE(jobsLeft(), QStringList());
+    }
+
+    // The program is closed with a page on its way: it is printed, or saved and told, before the
+    // program ends, and never left to neither.
+    void closingWithAPageOnItsWay_data()
+    {
+        QTest::addColumn<bool>("serverStopped");
+        QTest::newRow("the server answers slowly: printed") << false;
+        QTest::newRow("the server does not answer: saved") << true;
+    }
+    void closingWithAPageOnItsWay()
+    {
+        QFETCH(bool, serverStopped);
+        addDefaultPrinter();
+        if (serverStopped)
+            cups->pause();
+        else
+            throughSlowLine(std::chrono::milliseconds(500));
+        PRESS(printButton(false));
+        QVERIFY(printer->busy());
+
+        QElapsedTimer closing;
+        closing.start();
+        program.reset();
+        flushDeletes();
+        printer.reset();
+        const qint64 waited = closing.elapsed();
+        cups->resume();
+        QVERIFY2(waited < QtPrinter::kPrintLimit.count() + 2000,
+                 qPrintable(QString::number(waited)));
+        if (serverStopped) {
+            QCOMPARE(pdfsSaved().size(), 1);
+            const QString saved = folder.filePath(pdfsSaved()[0]);
+            QCOMPARE(messages.shown,
+                     QStringList{u"Il servizio di stampa non risponde"_s + kSaved
+                                 + QDir::toNativeSeparators(saved)});
+            QVERIFY(textOf(saved).contains(u"Esercizio n.1"_s));
+            QCOMPARE(completedJobs(u"PDF"_s), 0);
+        } else {
+            QCOMPARE(messages.shown, QStringList());
+            QCOMPARE(pdfsSaved(), QStringList());
+            QTRY_COMPARE_WITH_TIMEOUT(completedJobs(u"PDF"_s), 1, 20000);
+        }
+        QCOMPARE(jobsLeft(), QStringList());
     }
 };
 

@@ -19,6 +19,27 @@ class TestQtSound : public QObject
 {
     Q_OBJECT
 
+    // Plays a cue and waits until the recording holds one more sound, followed by a moment of
+    // silence. The null output renders ahead of time, so the recording's clock is not the wall
+    // clock: each cue is waited for there.
+    static auto listener(PrivatePulse &pulse, QtSound &sound,
+                         std::vector<std::vector<int16_t>> &heard)
+    {
+        return [&pulse, &sound, &heard](Sound::Cue cue, int timeoutMs = 10000) {
+            const size_t before = heard.size();
+            sound.play(cue);
+            return QTest::qWaitFor(
+                [&] {
+                    const std::vector<int16_t> r = pulse.recorded();
+                    heard = soundsIn(r, PrivatePulse::kRate);
+                    const size_t tail = PrivatePulse::kRate / 5;
+                    return heard.size() > before && r.size() > tail
+                        && dbfs(peakOf(r, r.size() - tail, r.size())) < -50;
+                },
+                timeoutMs);
+        };
+    }
+
 private slots:
     void silentWithoutSoundServer_data()
     {
@@ -73,23 +94,8 @@ private slots:
         QVERIFY2(pulse.startRecording(), qPrintable(pulse.error()));
 
         QtSound sound{QStringLiteral(OPERAZIONI_SOUND_MODULE_PATH)};
-        // Plays a cue and waits until the recording holds one more sound, followed by a moment
-        // of silence. The null output renders ahead of time, so the recording's clock is not the
-        // wall clock: each cue is waited for there.
         std::vector<std::vector<int16_t>> heard;
-        const auto playAndListen = [&](Sound::Cue cue) {
-            const size_t before = heard.size();
-            sound.play(cue);
-            return QTest::qWaitFor(
-                [&] {
-                    const std::vector<int16_t> r = pulse.recorded();
-                    heard = soundsIn(r, PrivatePulse::kRate);
-                    const size_t tail = PrivatePulse::kRate / 5;
-                    return heard.size() > before && r.size() > tail
-                        && dbfs(peakOf(r, r.size() - tail, r.size())) < -50;
-                },
-                10000);
-        };
+        const auto playAndListen = listener(pulse, sound, heard);
         // The first sound loads the module; the recording may miss its first moments.
         QVERIFY(playAndListen(Sound::Cue::End));
         QVERIFY(sound.moduleLoaded());
@@ -120,6 +126,39 @@ private slots:
         QVERIFY(wrong[0].hz < 300);
         const std::vector<Heard> end = notesOf(heard[2], PrivatePulse::kRate);
         QVERIFY(end.size() >= 3 && end.size() <= 4);
+    }
+
+    // The sound server is restarted while the program runs, at once or after a while: the cue
+    // played into the gap may be lost, the one after it is heard again.
+    void heardAgainAfterTheServerRestarts_data()
+    {
+        QTest::addColumn<int>("downForMs");
+        QTest::newRow("restarted at once") << 0;
+        // Longer than Qt Multimedia's one attempt to reconnect, three seconds after the loss.
+        QTest::newRow("back after 4 s") << 4000;
+    }
+    void heardAgainAfterTheServerRestarts()
+    {
+        QFETCH(int, downForMs);
+        PrivatePulse pulse;
+        if (!pulse.start())
+            QSKIP(qPrintable(u"no sound server of the test's own: "_s + pulse.error()));
+        qputenv("PULSE_SERVER", pulse.address().toLocal8Bit());
+        QVERIFY2(pulse.startRecording(), qPrintable(pulse.error()));
+        QtSound sound{QStringLiteral(OPERAZIONI_SOUND_MODULE_PATH)};
+        std::vector<std::vector<int16_t>> heard;
+        const auto playAndListen = listener(pulse, sound, heard);
+        QVERIFY(playAndListen(Sound::Cue::End));
+
+        for (int restart = 1; restart <= 2; ++restart) {
+            QVERIFY2(pulse.restart(downForMs), qPrintable(pulse.error()));
+            QVERIFY2(pulse.startRecording(), qPrintable(pulse.error()));
+            heard.clear();
+            // The first cue may find the old connection dead; it is not waited for long.
+            const bool first = playAndListen(Sound::Cue::Wrong, 1500);
+            QVERIFY2(first || playAndListen(Sound::Cue::Right),
+                     qPrintable(u"restart %1: nothing heard"_s.arg(restart)));
+        }
     }
 };
 

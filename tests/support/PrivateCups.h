@@ -91,11 +91,20 @@ public:
     // A printer whose pages become PDF files in outFolder(), named after it.
     bool addPrinter(const QString &name) const
     {
-        return run(QStringLiteral("lpadmin"),
-                   {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("file://") + outFolder() + QLatin1Char('/') + name
-                        + QStringLiteral(".pdf"),
-                    QStringLiteral("-P"), path("pdf.ppd")});
+        return addPrinter(name,
+                          QStringLiteral("file://") + outFolder() + QLatin1Char('/') + name
+                              + QStringLiteral(".pdf"));
+    }
+    // A printer of the same model on another device; `options` as lpadmin's -o takes them.
+    bool addPrinter(const QString &name, const QString &device,
+                    const QStringList &options = {}) const
+    {
+        QStringList arguments{QStringLiteral("-p"), name,   QStringLiteral("-E"),
+                              QStringLiteral("-v"), device, QStringLiteral("-P"),
+                              path("pdf.ppd")};
+        for (const QString &option : options)
+            arguments << QStringLiteral("-o") << option;
+        return run(QStringLiteral("lpadmin"), arguments);
     }
     QString pageOf(const QString &printer) const
     {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <cstdint>
@@ -81,6 +82,23 @@ public:
                             + QString::fromLocal8Bit(server_.readAll()));
         }
         return fail(QStringLiteral("pulseaudio made no socket within 10 s"));
+    }
+
+    // Kills the server and its recording and, `downFor` later, starts a new server on the same
+    // socket: an audio server restarted under a running program. Recording starts again with
+    // startRecording().
+    bool restart(int downForMs = 0)
+    {
+        for (QProcess *p : {&recorder_, &server_}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        recording_.clear();
+        QFile::remove(socket());
+        QTest::qWait(downForMs);
+        return start();
     }
 
     QString error() const { return error_; }

@@ -13,7 +13,12 @@
 #include <QMutex>
 #include <QObject>
 
+#include <pulse/pulseaudio.h>
+
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,6 +64,99 @@ private:
     static inline std::vector<Held> held_;
 };
 
+// Plays samples on the sound server through a connection of its own, made for the one cue, on a
+// thread of its own. Qt Multimedia connects to the server once and, when the server goes away,
+// tries again only once, three seconds later: a server back after that leaves it silent for the
+// rest of the run, and one back sooner is not heard for those three seconds. A cue that Qt
+// cannot start goes this way instead, so the sound comes back with the server.
+class DirectOutput
+{
+public:
+    DirectOutput() = default;
+    DirectOutput(const DirectOutput &) = delete;
+    DirectOutput &operator=(const DirectOutput &) = delete;
+    ~DirectOutput() { stop(); }
+
+    void play(const QByteArray &samples, int rate)
+    {
+        stop();
+        stopping_ = false;
+        thread_ = std::thread([this, samples, rate] { run(samples, rate); });
+    }
+    // Ends the cue playing, if any.
+    void stop()
+    {
+        stopping_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void run(const QByteArray &samples, int rate)
+    {
+        using Clock = std::chrono::steady_clock;
+        // Room for the cue and a slow server, never more.
+        const Clock::time_point end = Clock::now()
+            + std::chrono::milliseconds(2000 + qint64(samples.size()) * 1000 / (2 * rate));
+        pa_mainloop *loop = pa_mainloop_new();
+        // No server is started on the user's behalf: no server, no sound.
+        pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "operazioni");
+        pa_stream *stream = nullptr;
+        pa_operation *drain = nullptr;
+        size_t written = 0;
+        const auto size = size_t(samples.size());
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            while (!stopping_ && Clock::now() < end && pa_mainloop_iterate(loop, 0, nullptr) >= 0) {
+                const pa_context_state_t state = pa_context_get_state(context);
+                if (!PA_CONTEXT_IS_GOOD(state))
+                    break;
+                if (state == PA_CONTEXT_READY && !stream) {
+                    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(rate), 1};
+                    stream = pa_stream_new(context, "cue", &spec, nullptr);
+                    if (!stream
+                        || pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS,
+                                                      nullptr, nullptr)
+                            < 0)
+                        break;
+                }
+                if (stream) {
+                    const pa_stream_state_t streamState = pa_stream_get_state(stream);
+                    if (!PA_STREAM_IS_GOOD(streamState))
+                        break;
+                    if (streamState == PA_STREAM_READY) {
+                        if (written < size) {
+                            const size_t n
+                                = std::min(pa_stream_writable_size(stream), size - written);
+                            if (n > 0
+                                && pa_stream_write(stream, samples.constData() + written, n,
+                                                   nullptr, 0, PA_SEEK_RELATIVE)
+                                    == 0)
+                                written += n;
+                        } else if (!drain) {
+                            drain = pa_stream_drain(stream, nullptr, nullptr);
+                        } else if (pa_operation_get_state(drain) != PA_OPERATION_RUNNING) {
+                            break;
+                        }
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        if (drain)
+            pa_operation_unref(drain);
+        if (stream) {
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        pa_mainloop_free(loop);
+    }
+
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
 class MultimediaSound final : public QObject, public Sound
 {
 public:
@@ -73,9 +171,9 @@ public:
     void play(Cue cue) override
     {
         const QAudioDevice device = output();
+        stop();
         if (device.isNull())
             return;
-        stop();
         buffer_ = new QBuffer(this);
         buffer_->setData(samplesOf(cue));
         buffer_->open(QIODevice::ReadOnly);
@@ -83,6 +181,10 @@ public:
         // samples, which are still to be heard then.
         sink_ = new QAudioSink(device, format_, this);
         sink_->start(buffer_);
+        // Qt knew a sound server but has lost it: the cue goes straight to the server, which
+        // may be back already.
+        if (sink_->error() != QAudio::NoError)
+            direct_.play(samplesOf(cue), kCueSampleRate);
     }
 
 private:
@@ -112,6 +214,7 @@ private:
     // Ends the cue playing, if any: the sink stops at once and is freed once back in the loop.
     void stop()
     {
+        direct_.stop();
         QAudioSink *sink = std::exchange(sink_, nullptr);
         QBuffer *buffer = std::exchange(buffer_, nullptr);
         if (sink) {
@@ -127,6 +230,7 @@ private:
     std::array<QByteArray, 3> samples_;
     QAudioSink *sink_ = nullptr;
     QBuffer *buffer_ = nullptr;
+    DirectOutput direct_;
 };
 
 } // namespace
