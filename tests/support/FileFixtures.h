@@ -1,6 +1,7 @@
 #pragma once
 
-// Fixtures that make the file system refuse writes, without privileges.
+// Fixtures that make the file system refuse writes. Run as root, they act as the user nobody
+// while they live, since root ignores permissions.
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,7 +10,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+inline constexpr uid_t kNobodyId = 65534;
 
 // Files written by this process while it lives cannot grow past `bytes`, as on a full disk:
 // a write past the limit fails with EFBIG instead of raising SIGXFSZ.
@@ -52,7 +56,7 @@ public:
             QDirIterator it(folder_, QDir::Files | QDir::Hidden);
             while (it.hasNext())
                 chownOrWarn(QFile::encodeName(it.next()));
-            asNobody_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+            asNobody_ = setegid(kNobodyId) == 0 && seteuid(kNobodyId) == 0;
         }
         QFile::setPermissions(folder_,
                               QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -70,12 +74,49 @@ public:
     ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
 
 private:
-    static constexpr uid_t kNobody = 65534;
     static void chownOrWarn(const QByteArray &path)
     {
-        if (chown(path.constData(), kNobody, kNobody) != 0)
+        if (chown(path.constData(), kNobodyId, kNobodyId) != 0)
             qWarning("cannot give %s to nobody", path.constData());
     }
+    QString folder_;
+    bool asNobody_ = false;
+};
+
+// `folder` becomes a shared folder like /tmp, whose files are another user's: anyone may add a
+// file or write to those there, but only a file's owner may replace it. A save file then opens
+// and takes every byte, and fails only at its commit, when it renames itself over the file.
+// Root ignores that rule, and only root can make the files another user's: elsewhere active()
+// is false and nothing changes.
+class SharedFolderOfOthers
+{
+public:
+    explicit SharedFolderOfOthers(QString folder)
+        : folder_(std::move(folder))
+    {
+        if (geteuid() != 0)
+            return;
+        chmod(QFile::encodeName(folder_).constData(), S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX);
+        QDirIterator it(folder_, QDir::Files | QDir::Hidden);
+        while (it.hasNext())
+            chmod(QFile::encodeName(it.next()).constData(),
+                  S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+        asNobody_ = setegid(kNobodyId) == 0 && seteuid(kNobodyId) == 0;
+    }
+    ~SharedFolderOfOthers()
+    {
+        if (asNobody_) {
+            (void)seteuid(0);
+            (void)setegid(0);
+        }
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    SharedFolderOfOthers(const SharedFolderOfOthers &) = delete;
+    SharedFolderOfOthers &operator=(const SharedFolderOfOthers &) = delete;
+
+    bool active() const { return asNobody_; }
+
+private:
     QString folder_;
     bool asNobody_ = false;
 };
