@@ -5,11 +5,13 @@
 #include "TextsFit.h"
 #include "results/ResultsFixture.h"
 
+#include "screens/common/TextFit.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/start/frmInizio.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include <algorithm>
@@ -129,6 +131,43 @@ private slots:
         resizeClient(f, {2400, 1800});
         textsNotFitting(f);
         QCOMPARE(summary->font().pointSizeF(), design);
+    }
+
+    // A caption is made as small as it must be, down to the smallest size: in a box that takes
+    // it only a point above that size, it gets the largest size that fits there; where nothing
+    // fits, the smallest.
+    void smallestFittedSize_data()
+    {
+        QTest::addColumn<double>("boxAt"); // the size the box is measured for
+        QTest::newRow("a point above the smallest") << kSmallestFittedPoints + 1;
+        QTest::newRow("below the smallest") << kSmallestFittedPoints / 2;
+    }
+    void smallestFittedSize()
+    {
+        QFETCH(double, boxAt);
+        const QString text = u"OPERAZIONI IN RIGA"_s;
+        QFont design = QApplication::font();
+        design.setPointSizeF(12);
+        const auto metricsAt = [&](double points) {
+            QFont font = design;
+            font.setPointSizeF(points);
+            return QFontMetricsF(font);
+        };
+        const QFontMetricsF atBox = metricsAt(boxAt);
+        const QSizeF box(atBox.horizontalAdvance(text) + 0.5, atBox.height() + 0.5);
+        const auto fits = [&](double points) {
+            const QFontMetricsF fm = metricsAt(points);
+            return fm.horizontalAdvance(text) <= box.width() && fm.height() <= box.height();
+        };
+
+        const double fitted = fittedPointSize(design, text, box, 1);
+        if (boxAt < kSmallestFittedPoints) {
+            QCOMPARE(fitted, kSmallestFittedPoints);
+            return;
+        }
+        // Sizes are drawn in whole pixels: a few quarter points may look alike.
+        QVERIFY2(fitted >= boxAt && fits(fitted), qPrintable(QString::number(fitted)));
+        QVERIFY2(!fits(fitted + 0.25), qPrintable(QString::number(fitted)));
     }
 };
 

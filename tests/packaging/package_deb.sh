@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package of the current build with CPack, unpacks it into a temporary root and
-# starts the installed program's start screen offscreen twice: from a class folder, where it must
-# stay, and from "/", as some desktop menus start it, where it must move to the home folder.
+# Makes the Debian package of the current build with CPack, has lintian check it, unpacks it into
+# a temporary root and starts the installed program's start screen offscreen twice: from a class
+# folder, where it must stay, and from "/", as some desktop menus start it, where it must move to
+# the home folder.
 # The program has no way to be told to quit, so it is ended with SIGTERM once the start screen
 # has been painted (Qt's own painting log says when).
 # Usage: package_deb.sh <build folder> <sanitizer build: 1 or 0>
@@ -52,12 +53,21 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" || {
 }
 exe=$root/usr/bin/operazioni
 [ -x "$exe" ] || fail "the package has no usr/bin/operazioni"
-# The sound and print modules, loaded when first needed from the library folder beside usr/bin.
+# The sound and print modules, loaded when first needed from the program's own folder of
+# helpers beside usr/bin. They are not shared libraries: nothing asks ldconfig about them.
 for what in sound cups; do
-  module=$(ls "$root"/usr/lib/operazioni/liboperazioni_$what.so \
-    "$root"/usr/lib/*/operazioni/liboperazioni_$what.so 2>/dev/null || true)
-  [ -n "$module" ] || fail "the package has no $what module"
+  [ -f "$root/usr/libexec/operazioni/liboperazioni_$what.so" ] ||
+    fail "the package has no $what module in usr/libexec/operazioni"
 done
+controls=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$controls" = "control md5sums " ] || fail "control files other than control and md5sums: $controls"
+
+# What Debian asks of a package (copyright, changelog, manual page, ...). Lintian notes on stderr
+# that it runs as root; only its exit status tells a fault.
+lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 || {
+  cat "$tmp/lintian.log"
+  fail "lintian finds errors or warnings"
+}
 
 # start_screen <folder> <home>: starts the unpacked program in <folder> with <home> as home, waits
 # for the start screen's first paint, notes in $working the folder the program then works in, and

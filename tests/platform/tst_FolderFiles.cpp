@@ -142,6 +142,27 @@ private slots:
         QCOMPARE(contentOf(file), QByteArray(" 1 \r\n"));
     }
 
+    // The new content is written whole, but cannot take the file's name at the end: the save
+    // says so, and the old file stays as it was, with no temporary file left beside it.
+    void aFailedCommitKeepsTheOldFile()
+    {
+        write(file, kOld);
+        {
+            PinnedFile pinned(file);
+            if (!pinned.active())
+                QSKIP("only root can pin a file in place");
+            QVERIFY(!files->replace(kName, kNew));
+            QString error;
+            QVERIFY(!writeWholeFile(file, kNew, &error));
+            QVERIFY2(!error.isEmpty(), "no reason given");
+            // The folder itself takes new files: only the last step failed.
+            QVERIFY(files->replace(u"nuovo.dat"_s, kNew));
+        }
+        QCOMPARE(contentOf(file), kOld);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{u"nuovo.dat"_s, kName}));
+    }
+
     void readsPastAByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -4,11 +4,13 @@
 #include "PracticeFixture.h"
 #include "PracticeTable.h"
 
+#include "core/Choices.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/start/frmInizio.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <random>
 
@@ -415,6 +417,45 @@ private slots:
         doubleClickOn(digitKey(f, 11));
         QCOMPARE(t->stato().risposteErrate, int16_t(1));
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
+    }
+
+    // The objective and the level pressed on the start screen make the practice: with the
+    // multiplications and divisions of a first start, every line asks for the result and its
+    // product (the largest number of the line) lies in the level's range.
+    void practiceOfTheStartScreensChoice_data()
+    {
+        QTest::addColumn<int>("level"); // counted from 0
+        for (int level = 0; level < int(kLevels.size()); ++level)
+            QTest::addRow("%s", kLevels[level].caption) << level;
+    }
+    void practiceOfTheStartScreensChoice()
+    {
+        QFETCH(int, level);
+        auto *start = t->program->showForm<frmInizio>();
+        QVERIFY(start);
+        openCurtains(start);
+        STEP(PRESS(button(start, u"Option1(0)"_s))); // the result
+        STEP(PRESS(button(start, u"Option2(%1)"_s.arg(level))));
+        STEP(PRESS(button(start, u"Option3(0)"_s))); // "Avanti"
+        auto *f = t->program->loaded<FrmOperativo>();
+        QVERIFY(f && f->isVisible());
+
+        const Level &range = kLevels[level];
+        static const QRegularExpression number(u"\\d+"_s);
+        for (int i = 1; i <= 10; ++i) {
+            const QString line = readLine(f, u"fraNumero"_s);
+            QVERIFY2(line.endsWith(u" = ?"_s), qPrintable(line));
+            const QString answer = t->stato().rispostaEsatta.trimmed();
+            int largest = answer.toInt();
+            for (const auto &m : number.globalMatch(line))
+                largest = std::max(largest, m.captured().toInt());
+            QVERIFY2(largest >= range.numMin && largest <= range.numMax,
+                     qPrintable(line + u" "_s + answer));
+            STEP(type(f, answer));
+            STEP(verify(f));
+            QCOMPARE(caption(f, u"LblEsito"_s), QStringLiteral("Esatto"));
+            STEP(avanti(f));
+        }
     }
 };
 

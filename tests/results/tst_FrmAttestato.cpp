@@ -286,12 +286,31 @@ private slots:
         QCOMPARE(button(f, 1)->backgroundColor(), QColor(0xFFE0C0));
     }
 
+    // The card of a practice of fewer than ten exercises is drawn but not printed, whatever
+    // its grade; from ten on it is printed.
+    void fewerThanTenExercisesAreNotPrinted_data()
+    {
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("6, all right") << 6 << false;
+        QTest::newRow("one short") << kMinimumExercises - 1 << false;
+        QTest::newRow("just enough") << kMinimumExercises << true;
+    }
     void fewerThanTenExercisesAreNotPrinted()
     {
-        practice(6, 6);
+        QFETCH(int, exercises);
+        QFETCH(bool, prints);
+        practice(exercises, exercises);
         auto *f = open();
         QCOMPARE(stato().valutazione, QStringLiteral("OTTIMO"));
         PRESS(button(f, 0));
+        if (prints) {
+            QVERIFY(tp->messages.shown.isEmpty());
+            QCOMPARE(tp->printer.calls.count(QStringLiteral("end")), 1);
+            QCOMPARE(tp->printer.pictures.size(), size_t(1));
+            QVERIFY(button(f, 0)->isEnabled());
+            return;
+        }
         QCOMPARE(tp->messages.shown, QStringList{QStringLiteral("Esegui almeno 10 operazioni. ")});
         QCOMPARE(tp->printer.calls, QStringList());
         QVERIFY(!button(f, 0)->isEnabled());

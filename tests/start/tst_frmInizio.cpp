@@ -99,6 +99,8 @@ void TestStart::readsSettingsFile_data()
     QTest::newRow("group outside 1..2 changes nothing")
         << QByteArray("4 5") << 4 << 5 << "operazioni"
         << "OBIETTIVI";
+    QTest::newRow("set 7, the last") << QByteArray(" 7  1 \r\n") << 7 << 1 << "operazioni.1"
+                                     << "OBIETTIVI 1";
     QTest::newRow("set outside 1..7 is unreadable") << QByteArray("8 2") << 6 << 1 << "operazioni.1"
                                                     << "OBIETTIVI 1";
     QTest::newRow("set 0 is unreadable") << QByteArray("0 2") << 6 << 1 << "operazioni.1"

@@ -1,6 +1,7 @@
 #pragma once
 
-// Fixtures that make the file system refuse writes, without privileges.
+// Fixtures that make the file system refuse writes. Run as root, they act as the user nobody
+// while they live, since root ignores permissions.
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,7 +10,9 @@
 
 #include <csignal>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Files written by this process while it lives cannot grow past `bytes`, as on a full disk:
@@ -103,4 +106,31 @@ private:
     }
     QString folder_;
     std::optional<AsNobody> asNobody_;
+};
+
+// While this lives, `file` is a mount point (bound onto itself): it can be opened and written
+// like any file, but no rename may replace it, so a save fails at its very last step, when its
+// temporary file is renamed over the old one. Only root may mount: elsewhere active() is false.
+class PinnedFile
+{
+public:
+    explicit PinnedFile(QString file)
+        : path_(QFile::encodeName(file))
+    {
+        if (geteuid() == 0)
+            active_ = mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~PinnedFile()
+    {
+        if (active_)
+            (void)umount2(path_.constData(), MNT_DETACH);
+    }
+    PinnedFile(const PinnedFile &) = delete;
+    PinnedFile &operator=(const PinnedFile &) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    QByteArray path_;
+    bool active_ = false;
 };

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Below this a caption is unreadable anyway; it is not made smaller.
-constexpr double kSmallestPoints = 4.0;
 // Sizes are looked for in quarter points.
 constexpr double kStep = 0.25;
 
@@ -57,11 +55,11 @@ int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF des
 double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
 {
     const double design = designFont.pointSizeF();
-    if (text.isEmpty() || design <= kSmallestPoints || fits(designFont, text, box, lines))
+    if (text.isEmpty() || design <= kSmallestFittedPoints || fits(designFont, text, box, lines))
         return design;
     // Bisection over quarter points: the text fits at `low` (or nothing fits), not at `high`.
     QFont font = designFont;
-    int low = int(kSmallestPoints / kStep);
+    int low = int(kSmallestFittedPoints / kStep);
     int high = int(std::ceil(design / kStep));
     while (high - low > 1) {
         const int mid = (low + high) / 2;

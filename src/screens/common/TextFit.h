@@ -11,6 +11,9 @@ class QWidget;
 // that does, on as many lines as the design gives it, so it is never cut nor spills over a
 // neighbour.
 
+// Below this a caption is unreadable anyway; it is not made smaller.
+inline constexpr double kSmallestFittedPoints = 4.0;
+
 // Whether fitText looks after this widget: labels and buttons.
 bool hasFittedText(const QWidget *w);
 // The caption the widget shows (labels and buttons; empty for anything else).
@@ -25,5 +28,5 @@ bool wrapsWords(const QWidget *w);
 int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps);
 
 // The largest point size, up to the design font's, at which `text` fits in `box` word-wrapped on
-// at most `lines` lines; a small floor when nothing fits.
+// at most `lines` lines; kSmallestFittedPoints when nothing fits.
 double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines);
