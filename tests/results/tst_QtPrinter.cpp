@@ -322,31 +322,23 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     }
 
-    // The disk fills up while the PDF is written, or the folder takes no file: no cut PDF is
-    // left, and the message says the PDF was not saved, and where it was to go.
+    // The disk fills up while the PDF is written: no cut PDF is left, and the message says the
+    // PDF was not saved, and where it was to go.
     void aPdfThatCannotBeWrittenIsNotReportedSaved_data()
     {
-        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("room");
-        QTest::newRow("full disk") << false << 4096;
-        QTest::newRow("no room at all") << false << 0;
-        QTest::newRow("read-only folder") << true << -1;
+        QTest::newRow("full disk") << 4096;
+        QTest::newRow("no room at all") << 0;
     }
     void aPdfThatCannotBeWrittenIsNotReportedSaved()
     {
-        QFETCH(bool, readOnly);
         QFETCH(int, room);
         Fallback fallback(messages);
         fallback.printer.setDocumentName(QStringLiteral("attestato"));
         QVERIFY(fallback.printer.printLine(QString(60, u'x')));
         QVERIFY(fallback.printer.drawPicture(QImage(400, 300, QImage::Format_RGB32), 0, 0));
         {
-            std::optional<ReadOnlyFolder> folder;
-            std::optional<FileSizeLimit> limit;
-            if (readOnly)
-                folder.emplace(fallback.folder.path());
-            else
-                limit.emplace(rlim_t(room));
+            FileSizeLimit limit{rlim_t(room)};
             // The printer took the page and told what became of it.
             QVERIFY(fallback.printer.endDoc());
             QTRY_VERIFY(!fallback.printer.busy());
@@ -357,6 +349,55 @@ private slots:
                  QStringList{u"Nessuna stampante disponibile: non è stato possibile salvare la "
                              u"pagina in PDF nella cartella\n"_s
                              + QDir::toNativeSeparators(fallback.folder.path())});
+    }
+
+    // A class folder that takes no new file: the page goes to the home folder, and the message
+    // names the file there; when the home folder takes none either, the message names it.
+    void aReadOnlyClassFolderSendsThePdfHome_data()
+    {
+        QTest::addColumn<bool>("homeWritable");
+        QTest::newRow("home takes it") << true;
+        QTest::newRow("home read-only too") << false;
+    }
+    void aReadOnlyClassFolderSendsThePdfHome()
+    {
+        QFETCH(bool, homeWritable);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        Fallback fallback(messages);
+        fallback.printer.setDocumentName(QStringLiteral("attestato"));
+        QVERIFY(fallback.printer.printLine(QStringLiteral("ATTESTATO DI MERITO")));
+        {
+            // The home folder is the user's own (given to nobody, as whom root runs this).
+            if (geteuid() == 0)
+                QVERIFY(chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody) == 0);
+            std::optional<ReadOnlyFolder> readOnlyHome;
+            if (!homeWritable)
+                readOnlyHome.emplace(home.path());
+            ReadOnlyFolder classFolder(fallback.folder.path());
+            QVERIFY(fallback.printer.endDoc());
+            QTRY_VERIFY(!fallback.printer.busy());
+        }
+        qputenv("HOME", oldHome);
+        QCOMPARE(fallback.pdfs(), QStringList());
+        const QStringList inHome = QDir(home.path()).entryList({u"attestato-*.pdf"_s});
+        if (homeWritable) {
+            QCOMPARE(inHome.size(), 1);
+            const QString saved = QDir(home.path()).filePath(inHome[0]);
+            QCOMPARE(fallback.printer.lastPdfPath(), saved);
+            QCOMPARE(messages.shown,
+                     QStringList{u"Nessuna stampante disponibile: la pagina è stata salvata nel "
+                                 u"file\n"_s
+                                 + QDir::toNativeSeparators(saved)});
+        } else {
+            QCOMPARE(inHome, QStringList());
+            QVERIFY(fallback.printer.lastPdfPath().isEmpty());
+            QCOMPARE(messages.shown,
+                     QStringList{u"Nessuna stampante disponibile: non è stato possibile salvare la "
+                                 u"pagina in PDF nella cartella\n"_s
+                                 + QDir::toNativeSeparators(home.path())});
+        }
     }
 
     // A device whose dots are twice as tall as they are wide: x counts in horizontal dots.
