@@ -6,6 +6,7 @@
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
+#include "core/Choices.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -40,11 +41,8 @@ struct BenchProgram
         Stato &s = program.stato();
         s.tipoOperazioni = 7;
         s.nomeOperazione = QStringLiteral("operazioni");
-        s.casoMin = 1;
-        s.casoMax = 12;
-        s.livello = 1;
-        s.numMin = 1;
-        s.numMax = 30;
+        chooseObjective(s, 5);
+        chooseLevel(s, 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "QtBenchmarkMain.h"
 #include "support/ScreenFixture.h"
 
+#include "core/Choices.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
@@ -40,11 +41,8 @@ struct BenchProgram : TestProgram
         Stato &s = stato();
         s.tipoOperazioni = 7;
         s.nomeOperazione = QStringLiteral("operazioni");
-        s.casoMin = 1;
-        s.casoMax = 12;
-        s.livello = 1;
-        s.numMin = 1;
-        s.numMax = 30;
+        chooseObjective(s, 5);
+        chooseLevel(s, 0);
         s.nomeAlunno = QStringLiteral("Mario");
     }
 };

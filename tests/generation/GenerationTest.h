@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Choices.h"
 #include "generation/ExerciseBuilder.h"
 #include "support/Fakes.h"
 
@@ -15,15 +16,11 @@ inline QString blanks(const QString &text)
     return QString(text).replace(QChar(0x00B7), u' ');
 }
 
-// Levels as the start screen sets them.
+// Levels as the start screen sets them; a level outside 1..4 leaves the range as it was.
 inline void setLevel(Stato &s, int livello)
 {
-    static const int ranges[5][2] = {{0, 0}, {1, 30}, {30, 60}, {60, 99}, {1, 99}};
     s.livello = int16_t(livello);
-    if (livello >= 1 && livello <= 4) {
-        s.numMin = int16_t(ranges[livello][0]);
-        s.numMax = int16_t(ranges[livello][1]);
-    }
+    chooseLevel(s, livello - 1);
 }
 
 // A fresh state and builder over a scripted random source.

@@ -4,6 +4,7 @@
 #include "PracticeTable.h"
 #include "support/Fakes.h"
 
+#include "core/Choices.h"
 #include "practice/Practice.h"
 
 #include <QTest>
@@ -130,11 +131,8 @@ private slots:
         random_ = ScriptedRandom{};
         // Additions, "calcolo casuale del numero o del segno", numbers 1 to 30.
         s_.tipoOperazioni = 1;
-        s_.casoMin = 1;
-        s_.casoMax = 12;
-        s_.livello = 1;
-        s_.numMin = 1;
-        s_.numMax = 30;
+        chooseObjective(s_, 5);
+        chooseLevel(s_, 0);
     }
 
     void wholePracticeThenRicomincia()

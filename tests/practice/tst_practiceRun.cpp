@@ -4,6 +4,7 @@
 #include "PracticeFixture.h"
 #include "PracticeTable.h"
 
+#include "core/Choices.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/start/frmInizio.h"
 
@@ -273,9 +274,7 @@ private slots:
         const auto pick = [&order](int n) { return int(order() % unsigned(n)); };
         Stato &s = t->stato();
         s.tipoOperazioni = 7;
-        s.livello = 4;
-        s.numMin = 1;
-        s.numMax = 99;
+        chooseLevel(s, 3);
         t->program->showForm<frmInizio>()->hide();
         FrmOperativo *f = open();
         QVERIFY(f);

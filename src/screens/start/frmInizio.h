@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ChoiceMarks.h"
 #include "screens/common/Form.h"
 
 #include <QTimer>
@@ -66,8 +67,6 @@ private:
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
-    // The description of a choice and its marker: chosen, or nothing.
-    static void describeChoice(QWidget *choice, QWidget *marker, const QString &description);
 
     int16_t gruppoObiettivi_ = 0;
     QString prefissoLivello_;
@@ -92,4 +91,6 @@ private:
     QWidget *Picture1 = nullptr;
     QWidget *Picture2 = nullptr;
     QAction *mnuSchede = nullptr;
+    ChoiceMarks objectiveMarks_{Option1, Label9, ChoiceMarks::objectiveChosen()};
+    ChoiceMarks levelMarks_{Option2, Label10, ChoiceMarks::levelChosen()};
 };
