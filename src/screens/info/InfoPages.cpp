@@ -9,7 +9,7 @@
 
 namespace {
 
-// frmIstruzioni
+// How the pupil gives answers: keyboard, mouse, manual scanning.
 namespace frmIstruzioni {
 
 constexpr double kWidth = 7335;
@@ -55,7 +55,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmIstruzioni
 
-// frmOperazioni
+// Help on changing the operation and the way exercises are shown.
 namespace frmOperazioni {
 
 constexpr double kWidth = 8835;
@@ -93,7 +93,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmOperazioni
 
-// frmEsempi
+// Examples of the two ways an exercise is shown.
 namespace frmEsempi {
 
 constexpr double kWidth = 12000;
@@ -158,7 +158,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmEsempi
 
-// frmAutore
+// The about screen: the author's site and address, the version.
 namespace frmAutore {
 
 constexpr double kWidth = 7800;
@@ -205,7 +205,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmAutore
 
-// frmInformazioni
+// What the worksheet section proposes, with examples.
 namespace frmInformazioni {
 
 constexpr double kWidth = 7170;
@@ -241,7 +241,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmInformazioni
 
-// frmIstruzioni2
+// Instructions of the worksheet section.
 namespace frmIstruzioni2 {
 
 constexpr double kWidth = 9240;
@@ -278,7 +278,7 @@ std::span<const ControlRow> rows()
 
 } // namespace frmIstruzioni2
 
-// frmNonFunziona
+// The notice that the program is not set up.
 namespace frmNonFunziona {
 
 constexpr double kWidth = 8400;
