@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "generation/ExerciseBuilder.h"
+#include "support/Dotted.h"
 #include "support/Fakes.h"
 
 #include <QObject>
@@ -9,12 +10,6 @@
 
 // The value of a test-data column, inline (QFETCH declares a variable).
 #define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
-
-// Expected texts write a middle dot for each blank, so that blanks can be counted.
-inline QString blanks(const QString &text)
-{
-    return QString(text).replace(QChar(0x00B7), u' ');
-}
 
 // Levels as the start screen sets them; a level outside 1..4 leaves the range as it was.
 inline void setLevel(Stato &s, int livello)
