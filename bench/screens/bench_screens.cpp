@@ -6,6 +6,7 @@
 
 #include "QtBenchmarkMain.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenList.h"
 
 #include "core/Choices.h"
 #include "screens/common/ControlTable.h"
@@ -377,8 +378,7 @@ int main(int argc, char **argv)
         return 1;
     // Every screen the wiring builds, the start screen (measured from start-up) included for
     // the relayout.
-    for (int i = 0; i <= int(ScreenId::Impostazioni); ++i) {
-        const auto id = ScreenId(i);
+    for (const ScreenId id : kEveryScreen) {
         QString name;
         {
             BenchProgram p;

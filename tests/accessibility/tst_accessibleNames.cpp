@@ -3,6 +3,7 @@
 // as the pupil's mouse press.
 
 #include "practice/PracticeFixture.h"
+#include "support/ScreenList.h"
 
 #include "screens/common/Palette.h"
 #include "screens/start/frmInizio.h"
@@ -48,8 +49,8 @@ private slots:
     {
         t->stato().nomeAlunno = u"Giulia"_s;
         int checked = 0;
-        for (int id = int(ScreenId::Inizio); id <= int(ScreenId::Impostazioni); ++id) {
-            Form *f = t->program->load(ScreenId(id));
+        for (ScreenId id : kEveryScreen) {
+            Form *f = t->program->load(id);
             if (!f)
                 continue;
             for (QWidget *w : f->findChildren<QWidget *>()) {
