@@ -2,6 +2,7 @@
 // real random source: the cost of one exercise from "Avanti" to its judged answer.
 
 #include "QtBenchmarkMain.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
@@ -100,10 +101,7 @@ public:
     }
 
 private:
-    PushOptionButton *button(const QString &name)
-    {
-        return f_->findChild<PushOptionButton *>(name);
-    }
+    PushOptionButton *button(const QString &name) { return ::button(f_, name); }
 
     void press(QWidget *w)
     {
@@ -182,7 +180,7 @@ void BM_OneExercise(benchmark::State &state)
     }
     QCoreApplication::processEvents();
     Pupil pupil(p, f, paint);
-    auto *ricomincia = f->findChild<PushOptionButton *>(QStringLiteral("Option4(1)"));
+    auto *ricomincia = button(f, QStringLiteral("Option4(1)"));
     int exercise = 0;
     for (auto _ : state) {
         if (!pupil.play(wayOf(exercise))) {

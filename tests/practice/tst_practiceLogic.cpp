@@ -155,7 +155,7 @@ private slots:
                 return;
             clock_.now += 0.75f;
         }
-        QCOMPARE(s_.numOperazioni, int16_t(20));
+        QCOMPARE(s_.numOperazioni, int16_t(Practice::kExercisesPerPractice));
         QCOMPARE(s_.risposteEsatte, int16_t(15));
         QCOMPARE(s_.risposteErrate, int16_t(11));
         QCOMPARE(s_.tempiTotali[1], u" 1023"_s);
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(s_.numeroEsercitazione, int16_t(1));
         QCOMPARE(s_.tempiTotali[1], QString());
         QCOMPARE(s_.registro[1], blanks("··7·+··12·=·.·····r."));
-        for (int k = 2; k <= 20; ++k)
+        for (int k = 2; k <= Practice::kExercisesPerPractice; ++k)
             QVERIFY2(s_.registro[k].isEmpty(), qPrintable(QString::number(k)));
         clock_.now = 50004.0f;
         type(p, u"19"_s);
