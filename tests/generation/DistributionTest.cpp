@@ -280,12 +280,12 @@ void TestGeneration::operationSetsDrawEachExercise()
 // built from a real level is consistent.
 void TestGeneration::everyCombinationBuildsConsistentExercises()
 {
-    struct Level
+    struct LevelState
     {
         int livello, numMin, numMax;
     };
     // The real choices, then odd ones a damaged state could hold.
-    std::vector<Level> levels;
+    std::vector<LevelState> levels;
     for (std::size_t i = 0; i < kLevels.size(); ++i)
         levels.push_back({int(i) + 1, kLevels[i].numMin, kLevels[i].numMax});
     levels.insert(levels.end(), {{0, 0, 0}, {5, 60, 30}, {1, 30, 60}});
@@ -297,7 +297,7 @@ void TestGeneration::everyCombinationBuildsConsistentExercises()
     int exercises = 0;
     for (int tipo = 0; tipo <= 8; ++tipo) {
         for (const auto &[casoMin, casoMax] : objectives) {
-            for (const Level &level : levels) {
+            for (const LevelState &level : levels) {
                 f.s.tipoOperazioni = int16_t(tipo);
                 f.s.casoMin = int16_t(casoMin);
                 f.s.casoMax = int16_t(casoMax);
