@@ -1,4 +1,5 @@
 // One exercise of every operation and pattern, and one log line.
+#include "core/Choices.h"
 #include "generation/ExerciseBuilder.h"
 #include "generation/LogLine.h"
 #include "platform/Clock.h"
@@ -12,7 +13,6 @@ namespace {
 
 const char *const kOperations[] = {"add", "sub", "mul", "div"};
 const int16_t kSetOf[] = {1, 2, 4, 5};
-const int kRanges[5][2] = {{0, 0}, {1, 30}, {30, 60}, {60, 99}, {1, 99}};
 
 // A source with next to no cost, to tell the builders' own time from the re-seeds'.
 class CheapRandom final : public RandomSource
@@ -39,9 +39,7 @@ void buildExercises(benchmark::State &state, RandomSource &random)
     Stato s;
     s.tipoOperazioni = kSetOf[operation];
     s.casoMin = s.casoMax = int16_t(caso);
-    s.livello = int16_t(livello);
-    s.numMin = int16_t(kRanges[livello][0]);
-    s.numMax = int16_t(kRanges[livello][1]);
+    chooseLevel(s, livello - 1);
     s.numOperazioni = 1;
     ExerciseBuilder builder(s, random);
     for (auto _ : state)

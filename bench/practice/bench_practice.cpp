@@ -2,10 +2,12 @@
 // real random source: the cost of one exercise from "Avanti" to its judged answer.
 
 #include "QtBenchmarkMain.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
+#include "core/Choices.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
 #include "screens/common/Program.h"
@@ -40,11 +42,8 @@ struct BenchProgram
         Stato &s = program.stato();
         s.tipoOperazioni = 7;
         s.nomeOperazione = QStringLiteral("operazioni");
-        s.casoMin = 1;
-        s.casoMax = 12;
-        s.livello = 1;
-        s.numMin = 1;
-        s.numMax = 30;
+        chooseObjective(s, 5);
+        chooseLevel(s, 0);
     }
 };
 
@@ -102,10 +101,7 @@ public:
     }
 
 private:
-    PushOptionButton *button(const QString &name)
-    {
-        return f_->findChild<PushOptionButton *>(name);
-    }
+    PushOptionButton *button(const QString &name) { return ::button(f_, name); }
 
     void press(QWidget *w)
     {
@@ -184,7 +180,7 @@ void BM_OneExercise(benchmark::State &state)
     }
     QCoreApplication::processEvents();
     Pupil pupil(p, f, paint);
-    auto *ricomincia = f->findChild<PushOptionButton *>(QStringLiteral("Option4(1)"));
+    auto *ricomincia = button(f, QStringLiteral("Option4(1)"));
     int exercise = 0;
     for (auto _ : state) {
         if (!pupil.play(wayOf(exercise))) {

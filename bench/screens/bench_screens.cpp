@@ -6,7 +6,9 @@
 
 #include "QtBenchmarkMain.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenList.h"
 
+#include "core/Choices.h"
 #include "screens/common/ControlTable.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
@@ -40,11 +42,8 @@ struct BenchProgram : TestProgram
         Stato &s = stato();
         s.tipoOperazioni = 7;
         s.nomeOperazione = QStringLiteral("operazioni");
-        s.casoMin = 1;
-        s.casoMax = 12;
-        s.livello = 1;
-        s.numMin = 1;
-        s.numMax = 30;
+        chooseObjective(s, 5);
+        chooseLevel(s, 0);
         s.nomeAlunno = QStringLiteral("Mario");
     }
 };
@@ -379,8 +378,7 @@ int main(int argc, char **argv)
         return 1;
     // Every screen the wiring builds, the start screen (measured from start-up) included for
     // the relayout.
-    for (int i = 0; i <= int(ScreenId::Impostazioni); ++i) {
-        const auto id = ScreenId(i);
+    for (const ScreenId id : kEveryScreen) {
         QString name;
         {
             BenchProgram p;

@@ -1,4 +1,5 @@
 // One 60-line worksheet, and the hand-made sheet file written and read back.
+#include "core/Choices.h"
 #include "core/Stato.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -17,14 +18,12 @@ const int kRighe = 60;
 // clock and random source, for every objective range and level.
 void Sheet60(benchmark::State &state)
 {
-    static const int objectives[6][2] = {{1, 1}, {2, 3}, {1, 3}, {1, 6}, {7, 12}, {1, 12}};
     const int objective = int(state.range(0));
     const int livello = int(state.range(1));
     SystemClock clock;
     MersenneRandom random(clock);
     Stato s;
-    s.casoMin = int16_t(objectives[objective][0]);
-    s.casoMax = int16_t(objectives[objective][1]);
+    chooseObjective(s, objective);
     s.livelloScheda = int16_t(livello);
     worksheets::WorksheetBuilder builder(s, random);
     for (auto _ : state) {
@@ -41,8 +40,8 @@ void Sheet60(benchmark::State &state)
 void everyObjectiveAndLevel(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"objective", "level"});
-    for (int objective = 0; objective < 6; ++objective) {
-        for (int livello = 1; livello <= 4; ++livello)
+    for (int objective = 0; objective < int(kObjectives.size()); ++objective) {
+        for (int livello = 1; livello <= int(kLevels.size()); ++livello)
             b->Args({objective, livello});
     }
 }

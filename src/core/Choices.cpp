@@ -15,13 +15,30 @@ void chooseObjective(Stato &s, int index)
     s.casoMax = o.casoMax;
 }
 
-void chooseLevel(Stato &s, int index)
+namespace {
+
+// Sets the range and its text from level `index`; nothing outside 0..3.
+const Level *applyRange(Stato &s, int index)
 {
     if (index < 0 || index >= int(kLevels.size()))
-        return;
+        return nullptr;
     const Level &l = kLevels[std::size_t(index)];
-    s.livello = int16_t(index + 1);
     s.numMin = l.numMin;
     s.numMax = l.numMax;
     s.testoLivello = testoLivelloFor(l.numMin, l.numMax);
+    return &l;
+}
+
+} // namespace
+
+void chooseLevel(Stato &s, int index)
+{
+    if (applyRange(s, index))
+        s.livello = int16_t(index + 1);
+}
+
+void chooseSheetLevel(Stato &s, int index)
+{
+    if (applyRange(s, index))
+        s.livelloScheda = int16_t(index + 1);
 }

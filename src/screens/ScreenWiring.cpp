@@ -3,13 +3,7 @@
 
 #include "screens/common/Program.h"
 #include "screens/info/FrmImpostazioni.h"
-#include "screens/info/frmAutore.h"
-#include "screens/info/frmEsempi.h"
-#include "screens/info/frmInformazioni.h"
-#include "screens/info/frmIstruzioni.h"
-#include "screens/info/frmIstruzioni2.h"
-#include "screens/info/frmNonFunziona.h"
-#include "screens/info/frmOperazioni.h"
+#include "screens/info/InfoScreen.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
@@ -34,19 +28,13 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
     case ScreenId::Valutazione:
         return std::make_unique<FrmValutazione>(program);
     case ScreenId::Istruzioni:
-        return std::make_unique<frmIstruzioni>(program);
     case ScreenId::Operazioni:
-        return std::make_unique<frmOperazioni>(program);
     case ScreenId::Esempi:
-        return std::make_unique<frmEsempi>(program);
     case ScreenId::Autore:
-        return std::make_unique<frmAutore>(program);
     case ScreenId::Informazioni:
-        return std::make_unique<frmInformazioni>(program);
     case ScreenId::Istruzioni2:
-        return std::make_unique<frmIstruzioni2>(program);
     case ScreenId::NonFunziona:
-        return std::make_unique<frmNonFunziona>(program);
+        return std::make_unique<InfoScreen>(program, *InfoScreen::page(id));
     case ScreenId::Impostazioni:
         return std::make_unique<FrmImpostazioni>(program);
     case ScreenId::StampaSchede:

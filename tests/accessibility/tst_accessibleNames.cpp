@@ -3,7 +3,9 @@
 // as the pupil's mouse press.
 
 #include "practice/PracticeFixture.h"
+#include "support/ScreenList.h"
 
+#include "screens/common/Palette.h"
 #include "screens/start/frmInizio.h"
 
 #include <QAbstractButton>
@@ -47,8 +49,8 @@ private slots:
     {
         t->stato().nomeAlunno = u"Giulia"_s;
         int checked = 0;
-        for (int id = int(ScreenId::Inizio); id <= int(ScreenId::Impostazioni); ++id) {
-            Form *f = t->program->load(ScreenId(id));
+        for (ScreenId id : kEveryScreen) {
+            Form *f = t->program->load(id);
             if (!f)
                 continue;
             for (QWidget *w : f->findChildren<QWidget *>()) {
@@ -67,28 +69,68 @@ private slots:
         QVERIFY2(checked > 80, qPrintable(QString::number(checked)));
     }
 
-    void choiceAndMarkerSayChosen()
+    // The start screen and the worksheet screen mark a choice alike: red caption and strip, a
+    // description for the screen reader, and the objective group behind out of reach.
+    void choicesAreMarkedAlike_data()
     {
-        auto *f = t->program->showForm<frmInizio>();
+        QTest::addColumn<ScreenId>("screen");
+        QTest::addColumn<QString>("changeGroup");
+        QTest::newRow("start") << ScreenId::Inizio << u"lblCambiaOb"_s;
+        QTest::newRow("worksheets") << ScreenId::StampaSchede << u"lblCambiaObSchede"_s;
+    }
+    void choicesAreMarkedAlike()
+    {
+        QFETCH(ScreenId, screen);
+        QFETCH(QString, changeGroup);
+        Form *f = t->program->show(screen);
         QVERIFY(f);
-        openCurtains(f); // the curtains open
-        PRESS(button(f, u"Option1(2)"_s));
+        if (auto *start = qobject_cast<frmInizio *>(f))
+            openCurtains(start);
+        const auto description = [f](const QString &name) {
+            return accessible(controlOf(f, name))->text(QAccessible::Description);
+        };
+        const auto objective = [f](int i) { return button(f, u"Option1(%1)"_s.arg(i)); };
+        const auto marker = [f](int i) { return label(f, u"Label9(%1)"_s.arg(i)); };
+        const auto markerColour
+            = [&](int i) { return marker(i)->palette().color(QPalette::Window); };
+
+        // The group behind is hidden, not only covered: Tab and screen readers skip it.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(objective(i)->isVisible() && marker(i)->isVisible());
+            QVERIFY(!objective(i + 3)->isVisible() && !marker(i + 3)->isVisible());
+            QVERIFY(accessible(objective(i + 3))->state().invisible);
+        }
+        QCOMPARE(accessible(marker(0))->text(QAccessible::Name), QString());
+
+        PRESS(objective(2));
         PRESS(button(f, u"Option2(0)"_s));
-        QCOMPARE(accessible(button(f, u"Option1(2)"_s))->text(QAccessible::Description),
-                 u"Obiettivo scelto"_s);
-        QCOMPARE(accessible(label(f, u"Label9(2)"_s))->text(QAccessible::Description),
-                 u"Obiettivo scelto"_s);
-        QCOMPARE(accessible(label(f, u"Label10(0)"_s))->text(QAccessible::Description),
-                 u"Livello scelto"_s);
+        QCOMPARE(description(u"Option1(2)"_s), u"Obiettivo scelto"_s);
+        QCOMPARE(description(u"Label9(2)"_s), u"Obiettivo scelto"_s);
+        QCOMPARE(description(u"Option2(0)"_s), u"Livello scelto"_s);
+        QCOMPARE(description(u"Label10(0)"_s), u"Livello scelto"_s);
+        QCOMPARE(objective(2)->textColor(), QColor(rgb::Red));
+        QCOMPARE(markerColour(2), QColor(rgb::Red));
+        QCOMPARE(button(f, u"Option2(0)"_s)->textColor(), QColor(rgb::Red));
+
         // Another objective: the first one is no longer chosen.
-        PRESS(button(f, u"Option1(0)"_s));
-        QCOMPARE(accessible(button(f, u"Option1(2)"_s))->text(QAccessible::Description), QString());
-        QCOMPARE(accessible(label(f, u"Label9(0)"_s))->text(QAccessible::Description),
-                 u"Obiettivo scelto"_s);
-        // "Cambia gli obiettivi" clears every choice.
-        QTest::mouseClick(label(f, u"lblCambiaOb"_s), Qt::LeftButton);
-        QCOMPARE(accessible(label(f, u"Label9(0)"_s))->text(QAccessible::Description), QString());
-        QCOMPARE(accessible(button(f, u"Option2(0)"_s))->text(QAccessible::Description), QString());
+        PRESS(objective(0));
+        QCOMPARE(description(u"Option1(2)"_s), QString());
+        QCOMPARE(objective(2)->textColor(), QColor(rgb::DarkBlue));
+        QCOMPARE(markerColour(2), QColor(rgb::LightYellow));
+        QCOMPARE(description(u"Label9(0)"_s), u"Obiettivo scelto"_s);
+        QCOMPARE(markerColour(0), QColor(rgb::Red));
+
+        // Changing the group clears every choice and brings the other three within reach.
+        QTest::mouseClick(label(f, changeGroup), Qt::LeftButton);
+        QCOMPARE(description(u"Label9(0)"_s), QString());
+        QCOMPARE(description(u"Option2(0)"_s), QString());
+        QCOMPARE(button(f, u"Option2(0)"_s)->textColor(), QColor(rgb::DarkBlue));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!objective(i)->isVisible());
+            QVERIFY(reachable(objective(i + 3)));
+        }
+        PRESS(objective(4));
+        QCOMPARE(description(u"Option1(4)"_s), u"Obiettivo scelto"_s);
     }
 
     // A wrong answer is crossed out on the box itself, for a screen reader too; the next try

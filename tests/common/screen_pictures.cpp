@@ -4,6 +4,7 @@
 // Not a test and not installed.
 
 #include "ScreenFixture.h"
+#include "ScreenList.h"
 #include "results/ResultsFixture.h"
 
 #include "screens/practice/FrmOperativo.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,13 +62,18 @@ int main(int argc, char **argv)
     save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
 
     // Every other screen, as it opens, one at a time.
-    for (int id = int(ScreenId::Valutazione); id <= int(ScreenId::Impostazioni); ++id) {
+    const ScreenId shown[]
+        = {ScreenId::Inizio, ScreenId::Operativo, ScreenId::StampaEsercizio, ScreenId::Attestato};
+    for (std::size_t i = 0; i < kEveryScreen.size(); ++i) {
+        const ScreenId id = kEveryScreen[i];
+        if (std::find(std::begin(shown), std::end(shown), id) != std::end(shown))
+            continue;
         for (Form *f : t.program->loadedForms()) {
             if (f->objectName() != QStringLiteral("frmInizio"))
                 t.program->unload(f);
         }
-        Form *f = t.program->show(ScreenId(id));
-        save(f, QStringLiteral("%1-%2").arg(id + 1).arg(f->objectName()));
+        Form *f = t.program->show(id);
+        save(f, QStringLiteral("%1-%2").arg(i + 1).arg(f->objectName()));
     }
     return 0;
 }

@@ -96,8 +96,8 @@ void TestGeneration::numberPatterns()
     QVERIFY(!line.asksSign());
     QCOMPARE(line.caso, FETCHED(int, caso));
     QCOMPARE(f.s.caso, line.caso);
-    QCOMPARE(line.LblNumero1, FETCHED(QString, numero1).replace(QChar(0x00B7), u' '));
-    QCOMPARE(line.LblNumero2, FETCHED(QString, numero2).replace(QChar(0x00B7), u' '));
+    QCOMPARE(line.LblNumero1, blanks(FETCHED(QString, numero1)));
+    QCOMPARE(line.LblNumero2, blanks(FETCHED(QString, numero2)));
     QCOMPARE(line.LblSegno, FETCHED(QString, segno));
     QCOMPARE(line.LblUguale, FETCHED(QString, uguale));
     QCOMPARE(line.answerPosition, FETCHED(int, position));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -279,19 +280,24 @@ void TestGeneration::operationSetsDrawEachExercise()
 // built from a real level is consistent.
 void TestGeneration::everyCombinationBuildsConsistentExercises()
 {
-    struct Level
+    struct LevelState
     {
         int livello, numMin, numMax;
     };
-    const Level levels[]
-        = {{1, 1, 30}, {2, 30, 60}, {3, 60, 99}, {4, 1, 99}, {0, 0, 0}, {5, 60, 30}, {1, 30, 60}};
-    const std::pair<int, int> objectives[]
-        = {{1, 1}, {2, 3}, {1, 3}, {1, 6}, {7, 12}, {1, 12}, {0, 0}, {12, 1}};
+    // The real choices, then odd ones a damaged state could hold.
+    std::vector<LevelState> levels;
+    for (std::size_t i = 0; i < kLevels.size(); ++i)
+        levels.push_back({int(i) + 1, kLevels[i].numMin, kLevels[i].numMax});
+    levels.insert(levels.end(), {{0, 0, 0}, {5, 60, 30}, {1, 30, 60}});
+    std::vector<std::pair<int, int>> objectives;
+    for (const Objective &o : kObjectives)
+        objectives.emplace_back(o.casoMin, o.casoMax);
+    objectives.insert(objectives.end(), {{0, 0}, {12, 1}});
     RealFixture f;
     int exercises = 0;
     for (int tipo = 0; tipo <= 8; ++tipo) {
         for (const auto &[casoMin, casoMax] : objectives) {
-            for (const Level &level : levels) {
+            for (const LevelState &level : levels) {
                 f.s.tipoOperazioni = int16_t(tipo);
                 f.s.casoMin = int16_t(casoMin);
                 f.s.casoMax = int16_t(casoMax);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Choices.h"
 #include "generation/ExerciseBuilder.h"
+#include "support/Dotted.h"
 #include "support/Fakes.h"
 
 #include <QObject>
@@ -9,21 +11,11 @@
 // The value of a test-data column, inline (QFETCH declares a variable).
 #define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
 
-// Expected texts write a middle dot for each blank, so that blanks can be counted.
-inline QString blanks(const QString &text)
-{
-    return QString(text).replace(QChar(0x00B7), u' ');
-}
-
-// Levels as the start screen sets them.
+// Levels as the start screen sets them; a level outside 1..4 leaves the range as it was.
 inline void setLevel(Stato &s, int livello)
 {
-    static const int ranges[5][2] = {{0, 0}, {1, 30}, {30, 60}, {60, 99}, {1, 99}};
     s.livello = int16_t(livello);
-    if (livello >= 1 && livello <= 4) {
-        s.numMin = int16_t(ranges[livello][0]);
-        s.numMax = int16_t(ranges[livello][1]);
-    }
+    chooseLevel(s, livello - 1);
 }
 
 // A fresh state and builder over a scripted random source.

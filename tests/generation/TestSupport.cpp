@@ -35,17 +35,6 @@ ExerciseLine ScriptedFixture::build(Operazione operation, int livello, int a, in
     return builder.ProponiEsercizio().value_or(ExerciseLine{});
 }
 
-namespace {
-
-std::optional<int> number(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-} // namespace
-
 QString exerciseProblem(const Stato &s, const ExerciseLine &line)
 {
     if (!line.filled)

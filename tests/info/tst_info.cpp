@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "screens/info/FrmImpostazioni.h"
-#include "screens/info/frmAutore.h"
+#include "screens/info/InfoScreen.h"
 #include "screens/start/frmInizio.h"
 
 #include <QAction>
@@ -372,7 +372,8 @@ void TestInfo::textsAreFreshAtEveryOpening()
 
 void TestInfo::aboutShowsTheVersionTopRight()
 {
-    auto *f = tp->program->showForm<frmAutore>(true);
+    auto *f = qobject_cast<InfoScreen *>(tp->program->show(ScreenId::Autore, true));
+    QVERIFY(f);
     const QLabel *version = label(f, u"Label8"_s);
     const QRect client = f->client()->rect();
     for (QLabel *other : f->client()->findChildren<QLabel *>())

@@ -13,6 +13,7 @@
 
 #include "platform/RandomSource.h"
 #include "platform/TextFiles.h"
+#include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 
@@ -38,7 +39,7 @@ namespace {
 
 constexpr quint64 kDefaultSeed = 20261213;
 constexpr int kDefaultSteps = 20000;
-constexpr int kPracticeLength = 20;
+constexpr int kPracticeLength = Practice::kExercisesPerPractice;
 
 quint64 envNumber(const char *name, quint64 fallback)
 {
@@ -47,38 +48,13 @@ quint64 envNumber(const char *name, quint64 fallback)
     return ok ? v : fallback;
 }
 
-// The program's own draws, from the walk's seed: a run replays exactly.
-class SeededRandom final : public RandomSource
+// One running program with fake services, as a fresh start of the executable; the program's own
+// draws come from the walk's seed, so that a run replays exactly.
+struct Run : TestProgram
 {
-public:
-    explicit SeededRandom(quint64 seed)
-        : g_(seed)
-    { }
-    void reseed() override { }
-    double next() override { return double(g_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 g_;
-};
-
-// One running program with fake services, as a fresh start of the executable.
-struct Run
-{
-    FakeClock clock;
-    SeededRandom random;
-    PrinterRecorder printer;
-    MessageRecorder messages;
-    QTemporaryDir dir;
-    FolderFiles files{dir.path()};
-    SoundRecorder sound;
-    std::unique_ptr<Program> program;
-
     explicit Run(quint64 seed)
-        : random(seed)
+        : TestProgram(u"operazioni"_s, makeScreen, seed)
     {
-        program = std::make_unique<Program>(
-            Services{clock, random, printer, messages, files, sound}, u"operazioni"_s);
-        program->setModalWaits(false);
         program->show(ScreenId::Inizio);
     }
 };

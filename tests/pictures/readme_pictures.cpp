@@ -5,12 +5,14 @@
 // so the pictures are the same on every run. Under QT_SCALE_FACTOR the screen grows with the
 // factor: the same layout, drawn in more pixels (the high-DPI check).
 
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
 #include "core/Stato.h"
 #include "platform/TextFiles.h"
+#include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -42,19 +44,10 @@ QString outputFolder;
     std::exit(1);
 }
 
-template<class W = QWidget>
-W *control(QWidget *form, const QString &name)
-{
-    W *w = form ? form->findChild<W *>(name) : nullptr;
-    if (!w)
-        fail(u"no control %1 on %2"_s.arg(name, form ? form->objectName() : u"(no screen)"_s));
-    return w;
-}
-
 // A press on the middle of a control, as the pupil's; refused when the pupil could not reach it.
 void press(QWidget *form, const QString &name)
 {
-    QWidget *w = control(form, name);
+    QWidget *w = controlOf(form, name);
     if (!w->isVisible() || !w->isEnabled())
         fail(u"%1 cannot be pressed now"_s.arg(name));
     const QPoint at = w->rect().center();
@@ -100,7 +93,7 @@ QString wrongAnswer(const QString &right, bool sign)
 void playExercise(Program &program, FakeClock &clock, bool wrongFirst, const QString &shot = {})
 {
     Form *practice = program.loaded(ScreenId::Operativo);
-    const bool sign = control(practice, u"fraTastierinoRidotto"_s)->isVisible();
+    const bool sign = controlOf(practice, u"fraTastierinoRidotto"_s)->isVisible();
     const QString right = program.stato().rispostaEsatta.trimmed();
     clock.now += 4.5f;
     if (wrongFirst) {
@@ -120,7 +113,7 @@ void playExercise(Program &program, FakeClock &clock, bool wrongFirst, const QSt
 
 void nextExercise(Form *practice)
 {
-    const bool sign = control(practice, u"fraTastierinoRidotto"_s)->isVisible();
+    const bool sign = controlOf(practice, u"fraTastierinoRidotto"_s)->isVisible();
     press(practice, sign ? u"Option5(4)"_s : u"Option1(12)"_s);
 }
 
@@ -200,12 +193,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "readme_pictures: no worksheet screen in this build\n");
     }
 
-    // A practice of 20 exercises; three answered wrong first, then with the help.
+    // A whole practice; three answered wrong first, then with the help.
     press(start, u"Option3(0)"_s); // "Avanti"
     Form *practice = program.loaded(ScreenId::Operativo);
     if (!practice)
         fail(u"Avanti opened no practice"_s);
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= Practice::kExercisesPerPractice; ++n) {
         const bool wrong = n == 4 || n == 9 || n == 15;
         QString shot;
         if (n == 3)
@@ -213,7 +206,7 @@ int main(int argc, char **argv)
         else if (n == 4)
             shot = u"practice-help"_s;
         playExercise(program, clock, wrong, shot);
-        if (n < 20)
+        if (n < Practice::kExercisesPerPractice)
             nextExercise(practice);
     }
 
@@ -223,8 +216,8 @@ int main(int argc, char **argv)
     if (!printout)
         fail(u"VISUALIZZA opened no list"_s);
     press(printout, u"Option1(1)"_s);
-    QTest::keyClicks(control<QLineEdit>(printout, u"txtNome"_s), u"Giulia"_s);
-    QTest::mouseClick(control<QPushButton>(printout, u"cmdAvanti"_s), Qt::LeftButton);
+    QTest::keyClicks(controlOf<QLineEdit>(printout, u"txtNome"_s), u"Giulia"_s);
+    QTest::mouseClick(controlOf<QPushButton>(printout, u"cmdAvanti"_s), Qt::LeftButton);
     press(printout, u"Option1(3)"_s);
     Form *certificate = program.loaded(ScreenId::Attestato);
     if (!certificate)

@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 
+#include "core/Choices.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
@@ -72,12 +73,8 @@ struct PracticeFixture
         // Additions, "calcolo casuale del numero o del segno", numbers 1 to 30.
         s.tipoOperazioni = 1;
         s.nomeOperazione = QStringLiteral("operazioni");
-        s.testoObiettivo = QStringLiteral("CALCOLO CASUALE DEL NUMERO O DEL SEGNO");
-        s.casoMin = 1;
-        s.casoMax = 12;
-        s.livello = 1;
-        s.numMin = 1;
-        s.numMax = 30;
+        chooseObjective(s, 5);
+        chooseLevel(s, 0);
     }
     void stop()
     {

@@ -3,6 +3,8 @@
 // A whole practice of 20 exercises: the numbers drawn, the pupil's presses and times, and
 // what the log and the time captions must read after each.
 
+#include "support/Dotted.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -76,9 +78,3 @@ inline const std::vector<Exercise> kPractice = {
      "··9·+···9·=·.·····r.·18··..................·(s.·5)", " 5", "999"},
 };
 // clang-format on
-
-// The log as written, from the table's dotted form (· for a blank).
-inline QString blanks(const char *dotted)
-{
-    return QString::fromUtf8(dotted).replace(u'·', u' ');
-}

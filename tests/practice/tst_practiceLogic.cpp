@@ -4,6 +4,7 @@
 #include "PracticeTable.h"
 #include "support/Fakes.h"
 
+#include "core/Choices.h"
 #include "practice/Practice.h"
 
 #include <QTest>
@@ -130,11 +131,8 @@ private slots:
         random_ = ScriptedRandom{};
         // Additions, "calcolo casuale del numero o del segno", numbers 1 to 30.
         s_.tipoOperazioni = 1;
-        s_.casoMin = 1;
-        s_.casoMax = 12;
-        s_.livello = 1;
-        s_.numMin = 1;
-        s_.numMax = 30;
+        chooseObjective(s_, 5);
+        chooseLevel(s_, 0);
     }
 
     void wholePracticeThenRicomincia()
@@ -157,7 +155,7 @@ private slots:
                 return;
             clock_.now += 0.75f;
         }
-        QCOMPARE(s_.numOperazioni, int16_t(20));
+        QCOMPARE(s_.numOperazioni, int16_t(Practice::kExercisesPerPractice));
         QCOMPARE(s_.risposteEsatte, int16_t(15));
         QCOMPARE(s_.risposteErrate, int16_t(11));
         QCOMPARE(s_.tempiTotali[1], u" 1023"_s);
@@ -178,7 +176,7 @@ private slots:
         QCOMPARE(s_.numeroEsercitazione, int16_t(1));
         QCOMPARE(s_.tempiTotali[1], QString());
         QCOMPARE(s_.registro[1], blanks("··7·+··12·=·.·····r."));
-        for (int k = 2; k <= 20; ++k)
+        for (int k = 2; k <= Practice::kExercisesPerPractice; ++k)
             QVERIFY2(s_.registro[k].isEmpty(), qPrintable(QString::number(k)));
         clock_.now = 50004.0f;
         type(p, u"19"_s);

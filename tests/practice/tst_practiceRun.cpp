@@ -5,6 +5,7 @@
 #include "PracticeTable.h"
 
 #include "core/Choices.h"
+#include "practice/Practice.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/start/frmInizio.h"
 
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(!reachable(digitKey(f, 12)));
         QVERIFY(!controlOf(f, u"fraTastierino"_s)->isEnabled());
         const Stato &s = t->stato();
-        QCOMPARE(s.numOperazioni, int16_t(20));
+        QCOMPARE(s.numOperazioni, int16_t(Practice::kExercisesPerPractice));
         QCOMPARE(s.risposteEsatte, int16_t(15));
         QCOMPARE(s.esatteValutazione, int16_t(15));
         QCOMPARE(s.risposteErrate, int16_t(11));
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(s.numeroEsercitazione, int16_t(1));
         QCOMPARE(s.tempiTotali[1], QString());
         QCOMPARE(s.registro[1], blanks("··7·+··12·=·.·····r."));
-        for (int k = 2; k <= 20; ++k)
+        for (int k = 2; k <= Practice::kExercisesPerPractice; ++k)
             QVERIFY2(s.registro[k].isEmpty(), qPrintable(QString::number(k)));
         checkCountersShown(f, 0, 0, 0);
         QCOMPARE(caption(f, u"LblTempoParziale"_s), QString());
@@ -246,10 +247,10 @@ private slots:
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         for (int practice = 0; practice < 2; ++practice) {
-            for (int i = 1; i <= 20; ++i) {
+            for (int i = 1; i <= Practice::kExercisesPerPractice; ++i) {
                 STEP(type(f, u"19"_s));
                 STEP(verify(f));
-                if (i < 20) {
+                if (i < Practice::kExercisesPerPractice) {
                     script(7, 12, 1);
                     STEP(avanti(f));
                 }
@@ -275,9 +276,7 @@ private slots:
         const auto pick = [&order](int n) { return int(order() % unsigned(n)); };
         Stato &s = t->stato();
         s.tipoOperazioni = 7;
-        s.livello = 4;
-        s.numMin = 1;
-        s.numMax = 99;
+        chooseLevel(s, 3);
         t->program->showForm<frmInizio>()->hide();
         FrmOperativo *f = open();
         QVERIFY(f);
@@ -302,9 +301,9 @@ private slots:
                 QVERIFY(controlOf(f, sign ? u"fraSegno"_s : u"fraNumero"_s)->isVisible());
                 QVERIFY(!controlOf(f, sign ? u"fraNumero"_s : u"fraSegno"_s)->isVisible());
             }
-            QVERIFY(s.numOperazioni >= 1 && s.numOperazioni <= 20);
+            QVERIFY(s.numOperazioni >= 1 && s.numOperazioni <= Practice::kExercisesPerPractice);
             if (front[0] == u"fraAvviso"_s)
-                QCOMPARE(s.numOperazioni, int16_t(20));
+                QCOMPARE(s.numOperazioni, int16_t(Practice::kExercisesPerPractice));
             QCOMPARE(s.risposteEsatte, s.esatteValutazione);
             QVERIFY(s.registro[21].isEmpty());
             ends += front[0] == u"fraAvviso"_s;

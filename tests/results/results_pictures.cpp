@@ -3,6 +3,7 @@
 //   results-page.pdf and results-card.pdf (render these with pdftoppm).
 
 #include "ResultsFixture.h"
+#include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/SoundRecorder.h"
 
@@ -40,8 +41,7 @@ void keep(const QString &name)
 
 void press(QWidget *form, const QString &name)
 {
-    QWidget *w = form->findChild<QWidget *>(name);
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    pressOn(controlOf(form, name));
 }
 
 } // namespace
@@ -71,10 +71,10 @@ int main(int argc, char **argv)
 
     auto *printout = program.showForm<FrmStampaEsercizio>();
     press(printout, QStringLiteral("Option1(1)"));
-    QTest::keyClicks(printout->findChild<QLineEdit *>(QStringLiteral("txtNome")),
+    QTest::keyClicks(controlOf<QLineEdit>(printout, QStringLiteral("txtNome")),
                      QStringLiteral("mario ROSSI"));
     save(printout, QStringLiteral("printout"));
-    QTest::mouseClick(printout->findChild<QWidget *>(QStringLiteral("cmdAvanti")), Qt::LeftButton);
+    clickOn(controlOf(printout, QStringLiteral("cmdAvanti")));
     press(printout, QStringLiteral("Option1(2)"));
     keep(QStringLiteral("page"));
 

@@ -6,6 +6,14 @@
 
 #include <optional>
 
+// The whole number a text shows, blanks around it allowed, or nothing.
+inline std::optional<int> number(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 inline bool isOperator(const QString &text)
 {
     return text == u"+" || text == u"-" || text == u"x" || text == u":";

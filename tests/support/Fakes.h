@@ -21,10 +21,15 @@ public:
 };
 
 // Returns the fractions it was given, in order. Once they run out it says so and goes on with
-// a fixed pseudo-random sequence, so that a rejection loop fed by it still ends.
+// a pseudo-random sequence of a fixed seed, so that a rejection loop fed by it still ends and a
+// run given no fractions at all replays exactly.
 class ScriptedRandom final : public RandomSource
 {
 public:
+    explicit ScriptedRandom(quint64 seed = 42)
+        : fallback_(seed)
+    { }
+
     std::deque<double> fractions;
     int reseeds = 0;
     int draws = 0;
@@ -53,7 +58,7 @@ public:
     }
 
 private:
-    std::mt19937_64 fallback_{42};
+    std::mt19937_64 fallback_;
 };
 
 // A source stuck on one fraction: the worst case for a loop that draws again.

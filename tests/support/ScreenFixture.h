@@ -2,6 +2,7 @@
 
 // A fresh program with fake services, for screen tests.
 
+#include "Controls.h"
 #include "Fakes.h"
 #include "PrinterRecorder.h"
 #include "SoundRecorder.h"
@@ -9,7 +10,6 @@
 #include "platform/TextFiles.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
-#include "screens/common/PushOptionButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,8 +30,10 @@ struct TestProgram
     FolderFiles files{dir.path()};
     std::unique_ptr<Program> program;
 
+    // `seed` starts the draws given once the scripted fractions run out (see ScriptedRandom).
     explicit TestProgram(const QString &exe = QStringLiteral("operazioni"),
-                         ScreenFactory factory = makeScreen)
+                         ScreenFactory factory = makeScreen, quint64 seed = 42)
+        : random(seed)
     {
         program = std::make_unique<Program>(
             Services{clock, random, printer, messages, files, sound}, exe, std::move(factory));
@@ -44,26 +46,6 @@ struct TestProgram
 inline void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The control of that name on a form, or a clear failure.
-template<class W = QWidget>
-W *controlOf(const QWidget *form, const QString &name)
-{
-    W *w = form ? form->findChild<W *>(name) : nullptr;
-    if (!w)
-        qFatal("no control named '%s' of the expected kind on %s", qPrintable(name),
-               form ? qPrintable(form->objectName()) : "(no form)");
-    return w;
-}
-
-inline QLabel *label(QWidget *f, const QString &name)
-{
-    return controlOf<QLabel>(f, name);
-}
-inline PushOptionButton *button(QWidget *f, const QString &name)
-{
-    return controlOf<PushOptionButton>(f, name);
 }
 
 // Resizes the window so that its client area gets the given size.
@@ -81,16 +63,6 @@ void openCurtains(StartScreen *f)
 {
     for (int tick = 0; tick < 1000 && f->TimerTendine().isActive(); ++tick)
         f->TimerTendine_Timer();
-}
-
-// A left press and release on the middle of a control, as the pupil's click.
-inline void pressOn(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-inline void clickOn(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // A double click as X11 delivers it to a Qt widget: press, release, double click, release. There

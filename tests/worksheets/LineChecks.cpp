@@ -40,12 +40,11 @@ void buildLine(worksheets::WorksheetBuilder &builder, SheetOp op)
 
 namespace {
 
-std::optional<int> number(const QString &token)
+// A number of a sheet line: one or two digits, nothing else.
+std::optional<int> sheetNumber(const QString &token)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
-    if (!digits.match(token).hasMatch())
-        return std::nullopt;
-    return token.toInt();
+    return digits.match(token).hasMatch() ? number(token) : std::nullopt;
 }
 
 } // namespace
@@ -54,10 +53,8 @@ QList<int> numbersShown(const QString &pupil)
 {
     QList<int> numbers;
     for (const QString &token : pupil.split(u' ', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int value = token.toInt(&ok);
-        if (ok)
-            numbers << value;
+        if (const auto value = number(token))
+            numbers << *value;
     }
     return numbers;
 }
@@ -84,7 +81,8 @@ QString sheetLineProblem(const QString &pupil, const QString &teacher)
         const qsizetype other = dot == 1 ? 3 : 1;
         if (!isOperator(tokens[other]))
             return QStringLiteral("no operator beside the missing sign in '%1'").arg(pupil);
-        const auto t0 = number(tokens[0]), t2 = number(tokens[2]), t4 = number(tokens[4]);
+        const auto t0 = sheetNumber(tokens[0]), t2 = sheetNumber(tokens[2]),
+                   t4 = sheetNumber(tokens[4]);
         if (!t0 || !t2 || !t4)
             return QStringLiteral("'%1' shows a number outside 0..99").arg(pupil);
         const auto left = other == 1 ? apply(*t0, tokens[1], *t2) : t0;
@@ -99,10 +97,11 @@ QString sheetLineProblem(const QString &pupil, const QString &teacher)
         return QString();
     }
 
-    if (!number(answer))
+    if (!sheetNumber(answer))
         return QStringLiteral("answer '%1' of '%2' is not a number").arg(answer, pupil);
     tokens[dot] = answer;
-    const auto t0 = number(tokens[0]), t2 = number(tokens[2]), t4 = number(tokens[4]);
+    const auto t0 = sheetNumber(tokens[0]), t2 = sheetNumber(tokens[2]),
+               t4 = sheetNumber(tokens[4]);
     if (!t0 || !t2 || !t4)
         return QStringLiteral("'%1' shows a number outside 0..99").arg(pupil);
     std::optional<int> left, right;

@@ -12,12 +12,12 @@ void TestWorksheets::numberField_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("field");
-    QTest::newRow("one digit") << 7 << dots("·7");
-    QTest::newRow("zero") << 0 << dots("·0");
-    QTest::newRow("ten") << 10 << dots("10");
-    QTest::newRow("two digits") << 21 << dots("21");
-    QTest::newRow("ninety") << 90 << dots("90");
-    QTest::newRow("negative") << -2 << dots("·-2");
+    QTest::newRow("one digit") << 7 << blanks("·7");
+    QTest::newRow("zero") << 0 << blanks("·0");
+    QTest::newRow("ten") << 10 << blanks("10");
+    QTest::newRow("two digits") << 21 << blanks("21");
+    QTest::newRow("ninety") << 90 << blanks("90");
+    QTest::newRow("negative") << -2 << blanks("·-2");
 }
 
 void TestWorksheets::numberField()
@@ -30,12 +30,12 @@ void TestWorksheets::numberField()
 void TestWorksheets::answerParts()
 {
     // A one-digit answer, a two-digit answer and a sign take the same width.
-    QCOMPARE(numberAnswerPart(3), dots("····(3)"));
-    QCOMPARE(numberAnswerPart(0), dots("····(0)"));
-    QCOMPARE(numberAnswerPart(21), dots("···(21)"));
-    QCOMPARE(numberAnswerPart(90), dots("···(90)"));
-    QCOMPARE(signAnswerPart(QStringLiteral("<")), dots("····(<)"));
-    QCOMPARE(signAnswerPart(QStringLiteral("=")), dots("····(=)"));
+    QCOMPARE(numberAnswerPart(3), blanks("····(3)"));
+    QCOMPARE(numberAnswerPart(0), blanks("····(0)"));
+    QCOMPARE(numberAnswerPart(21), blanks("···(21)"));
+    QCOMPARE(numberAnswerPart(90), blanks("···(90)"));
+    QCOMPARE(signAnswerPart(QStringLiteral("<")), blanks("····(<)"));
+    QCOMPARE(signAnswerPart(QStringLiteral("=")), blanks("····(=)"));
 }
 
 void TestWorksheets::lines_data()
@@ -51,8 +51,8 @@ void TestWorksheets::lines_data()
 
     auto row = [](const char *name, SheetOp op, int livello, int caso, int a, int b, int scarto,
                   const char *pupil, const char *answer) {
-        QTest::newRow(name) << op << livello << caso << a << b << scarto << dots(pupil)
-                            << dots(answer);
+        QTest::newRow(name) << op << livello << caso << a << b << scarto << blanks(pupil)
+                            << blanks(answer);
     };
     const auto mul = SheetOp::Mul, add = SheetOp::Add, sub = SheetOp::Sub, div = SheetOp::Div;
     // 3 x 7 = 21 with scarto 2, the operands of the worked lines.
@@ -124,7 +124,7 @@ void TestWorksheets::lines()
     QVERIFY(!f.random.exhausted);
 
     QCOMPARE(f.pupil(), pupil);
-    QCOMPARE(f.teacher(), pupil + dots("·······") + answer);
+    QCOMPARE(f.teacher(), pupil + blanks("·······") + answer);
     QCOMPARE(f.s.schedaAlunni[6], QStringLiteral("neighbour"));
     QCOMPARE(f.s.schedaDocenti[8], QStringLiteral("neighbour"));
     QCOMPARE(f.builder.casoScheda(), op == SheetOp::Div ? 1 : caso);
@@ -141,10 +141,10 @@ void TestWorksheets::workedTeacherLines_data()
     QTest::addColumn<SheetOp>("op");
     QTest::addColumn<int>("caso");
     QTest::addColumn<QString>("teacher");
-    QTest::newRow("pattern 1") << SheetOp::Mul << 1 << dots("·3··x···7··=···.··········(21)");
-    QTest::newRow("pattern 2") << SheetOp::Mul << 2 << dots("·.··x···7··=··21···········(3)");
-    QTest::newRow("pattern 8") << SheetOp::Mul << 8 << dots("·3··x···7··.··23···········(<)");
-    QTest::newRow("division") << SheetOp::Div << 0 << dots("21··:···.··=···7···········(3)");
+    QTest::newRow("pattern 1") << SheetOp::Mul << 1 << blanks("·3··x···7··=···.··········(21)");
+    QTest::newRow("pattern 2") << SheetOp::Mul << 2 << blanks("·.··x···7··=··21···········(3)");
+    QTest::newRow("pattern 8") << SheetOp::Mul << 8 << blanks("·3··x···7··.··23···········(<)");
+    QTest::newRow("division") << SheetOp::Div << 0 << blanks("21··:···.··=···7···········(3)");
 }
 
 void TestWorksheets::workedTeacherLines()
@@ -168,15 +168,15 @@ void TestWorksheets::compareNumberNeverNegative_data()
     QTest::addColumn<int>("numero4");
     // p = 2 and scarto = 3: the compared number is raised to 0 on both sides of the sign.
     QTest::newRow("pattern 9, p 2")
-        << 9 << 1 << 2 << 3 << dots("·1··x···2··.···0···········(>)") << 0;
+        << 9 << 1 << 2 << 3 << blanks("·1··x···2··.···0···········(>)") << 0;
     QTest::newRow("pattern 12, p 2")
-        << 12 << 1 << 2 << 3 << dots("·0··.···2··x···1···········(<)") << 0;
+        << 12 << 1 << 2 << 3 << blanks("·0··.···2··x···1···········(<)") << 0;
     QTest::newRow("pattern 12, p 1")
-        << 12 << 1 << 1 << 3 << dots("·0··.···1··x···1···········(<)") << 0;
+        << 12 << 1 << 1 << 3 << blanks("·0··.···1··x···1···········(<)") << 0;
     QTest::newRow("pattern 12, p 4, scarto 3")
-        << 12 << 2 << 2 << 3 << dots("·1··.···2··x···2···········(<)") << 1;
+        << 12 << 2 << 2 << 3 << blanks("·1··.···2··x···2···········(<)") << 1;
     QTest::newRow("pattern 9, p 3, scarto 3")
-        << 9 << 1 << 3 << 3 << dots("·1··x···3··.···0···········(>)") << 0;
+        << 9 << 1 << 3 << 3 << blanks("·1··x···3··.···0···········(>)") << 0;
 }
 
 void TestWorksheets::compareNumberNeverNegative()
@@ -299,8 +299,8 @@ void TestWorksheets::rigaSchedaChoosesAndSetsSix_data()
 {
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("pupil");
-    QTest::newRow("1: multiplication") << 1 << dots("·3··x···7··=···.");
-    QTest::newRow("2: division") << 2 << dots("21··:···.··=···7");
+    QTest::newRow("1: multiplication") << 1 << blanks("·3··x···7··=···.");
+    QTest::newRow("2: division") << 2 << blanks("21··:···.··=···7");
 }
 
 void TestWorksheets::rigaSchedaChoosesAndSetsSix()

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/Stato.h"
+#include "support/Dotted.h"
 #include "support/Fakes.h"
 #include "worksheets/WorksheetBuilder.h"
 
 #include <QObject>
 #include <QtTest>
-
-// Expected texts write a middle dot for each blank, so that blanks can be counted.
-inline QString dots(const char *text)
-{
-    return QString::fromUtf8(text).replace(QChar(0x00B7), u' ');
-}
 
 enum class SheetOp { Add, Sub, Mul, Div };
 

@@ -139,7 +139,7 @@ private slots:
             = {{1, {285, 1125}},  {10, {285, 3015}},  {11, {4260, 1125}}, {30, {8175, 3015}},
                {31, {285, 3435}}, {45, {4260, 4275}}, {60, {8175, 5325}}};
         for (const auto &[i, at] : places)
-            QCOMPARE(designTwips(label(f, u"LblOp(%1)"_s.arg(i))).topLeft(), at);
+            QCOMPARE(f->designTwips(label(f, u"LblOp(%1)"_s.arg(i))).topLeft(), at);
         // No objective from this screen yet: the lines built at load are empty.
         QCOMPARE(stato().schedaAlunni[60], QString());
     }

@@ -184,6 +184,36 @@ private slots:
                 QCOMPARE(grid.cells[size_t(e)], SheetGrid{}.cells[size_t(e)]);
     }
 
+    // An action writes only the boxes it changes: a box being typed in elsewhere keeps its
+    // cursor and its undo history.
+    void actionsLeaveOtherBoxesAlone_data()
+    {
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("operation button of another exercise") << false;
+        QTest::newRow("load of the same text") << true;
+    }
+    void actionsLeaveOtherBoxesAlone()
+    {
+        QFETCH(bool, loads);
+        QLineEdit *typed = box(1, 1, 0);
+        typed->setFocus();
+        QTest::keyClicks(typed, u"12"_s);
+        QTest::keyClick(typed, Qt::Key_Left);
+        QCOMPARE(typed->cursorPosition(), 1);
+        if (loads) {
+            save();
+            load();
+        } else {
+            CLICK(command(u"Command1(3)"_s));
+            QCOMPARE(box(4, 2, 0)->text(), u"+"_s);
+        }
+        QCOMPARE(typed->text(), u"12"_s);
+        QCOMPARE(typed->cursorPosition(), 1);
+        QVERIFY(typed->isUndoAvailable());
+        typed->undo();
+        QVERIFY2(typed->text().size() < 2, qPrintable(typed->text()));
+    }
+
     void saveThenLoadRestoresTheGrid_data()
     {
         QTest::addColumn<QList<int>>("buttons"); // one per exercise

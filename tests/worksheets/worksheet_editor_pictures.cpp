@@ -29,8 +29,7 @@ void save(QWidget *window, const QString &name)
 
 void click(QWidget *form, const QString &name)
 {
-    QWidget *w = form->findChild<QWidget *>(name);
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    clickOn(controlOf(form, name));
 }
 
 } // namespace
@@ -58,9 +57,8 @@ int main(int argc, char **argv)
     const QStringList typed{QStringLiteral("12"), QStringLiteral("+"), QStringLiteral("5"),
                             QStringLiteral("="), QStringLiteral("17")};
     for (int field = 1; field <= 5; ++field)
-        QTest::keyClicks(
-            editor->findChild<QLineEdit *>(QStringLiteral("Text%1(0)").arg(20 + field)),
-            typed[field - 1]);
+        QTest::keyClicks(controlOf<QLineEdit>(editor, QStringLiteral("Text%1(0)").arg(20 + field)),
+                         typed[field - 1]);
     save(editor, QStringLiteral("editor"));
     return 0;
 }

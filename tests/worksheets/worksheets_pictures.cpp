@@ -27,11 +27,7 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowActive(f))
         qWarning("the worksheet screen did not become active");
     QTest::qWait(500);
-    const auto press = [f](const QString &name) {
-        QWidget *w = f->findChild<QWidget *>(name);
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-    };
+    const auto press = [f](const QString &name) { clickOn(controlOf(f, name)); };
     // Objective 6 is on the second page of objectives.
     press(QStringLiteral("lblCambiaObSchede"));
     press(QStringLiteral("Option1(5)"));

@@ -17,9 +17,6 @@
 
 namespace {
 
-const char *const kDesign = "designTwips";
-const char *const kOwnGeometry = "keepsOwnGeometry";
-
 QColor colourOf(int value)
 {
     return QColor(rgb::opaque(value));
@@ -112,31 +109,6 @@ std::vector<QWidget *> buildControlTable(std::span<const ControlRow> rows, QWidg
     return widgets;
 }
 
-void setDesignTwips(QWidget *w, const QRectF &rect)
-{
-    w->setProperty(kDesign, rect);
-}
-
-QRectF designTwips(const QWidget *w)
-{
-    return w->property(kDesign).toRectF();
-}
-
-bool hasDesignTwips(const QWidget *w)
-{
-    return w->property(kDesign).isValid();
-}
-
-void setKeepsOwnGeometry(QWidget *w)
-{
-    w->setProperty(kOwnGeometry, true);
-}
-
-bool keepsOwnGeometry(const QWidget *w)
-{
-    return w->property(kOwnGeometry).toBool();
-}
-
 namespace {
 
 void setForeColours(QPalette &p, int value)
@@ -225,9 +197,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         }
     }
     w->setPalette(sharedPalette(palette));
-    const QRectF design(row.left, row.top, row.width, row.height);
-    setDesignTwips(w, design);
-    w->setGeometry(pixelRect(design, tpp));
+    w->setGeometry(pixelRect(QRectF(row.left, row.top, row.width, row.height), tpp));
 
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {

@@ -144,15 +144,6 @@ QString objectNameOf(const ControlRow &row);
 // Creates the widget of a row on `parent`; its size in pixels comes from `twipsPerPixel`.
 QWidget *createControl(const ControlRow &row, QWidget *parent, double twipsPerPixel);
 
-// The design rectangle (twips) a control is recorded with by the proportional layout.
-void setDesignTwips(QWidget *w, const QRectF &rect);
-QRectF designTwips(const QWidget *w);
-bool hasDesignTwips(const QWidget *w);
-
-// Marks a control the proportional layout leaves alone (lines, combo boxes).
-void setKeepsOwnGeometry(QWidget *w);
-bool keepsOwnGeometry(const QWidget *w);
-
 // Colour helpers: text and background of a plain widget (labels, frames, pictures). A control
 // built from a table row has its colours fixed at creation: the parent's, unless the row or
 // these helpers give it its own.

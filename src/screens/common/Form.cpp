@@ -9,13 +9,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-namespace {
-
-// The font a caption was designed with, kept on the control before any fitting.
-constexpr const char *kDesignFont = "operazioniDesignFont";
-
-} // namespace
-
 Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
     : program(runningProgram)
     , stato(runningProgram.stato())
@@ -70,10 +63,52 @@ void Form::showAsDesigned()
 void Form::buildControls(std::span<const ControlRow> rows)
 {
     try {
-        buildControlTable(rows, client_, twipsPerPixel(), *this);
+        const auto widgets = buildControlTable(rows, client_, twipsPerPixel(), *this);
+        // One widget per row, in the order of the rows.
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            const ControlRow &row = rows[i];
+            setDesignTwips(widgets[i], QRectF(row.left, row.top, row.width, row.height));
+        }
     } catch (const ControlTableError &error) {
         qFatal("%s: %s", qPrintable(objectName()), error.what());
     }
+}
+
+Form::Placement *Form::placementOf(const QWidget *w)
+{
+    const auto it = placements_.find(w);
+    return it != placements_.end() && it->second.widget == w ? &it->second : nullptr;
+}
+
+const Form::Placement *Form::placementOf(const QWidget *w) const
+{
+    return const_cast<Form *>(this)->placementOf(w);
+}
+
+Form::Placement &Form::placementFor(QWidget *w)
+{
+    if (Placement *p = placementOf(w))
+        return *p;
+    Placement &p = placements_[w];
+    p = Placement{};
+    p.widget = w;
+    return p;
+}
+
+void Form::setDesignTwips(QWidget *w, const QRectF &rect)
+{
+    placementFor(w).design = rect;
+}
+
+QRectF Form::designTwips(const QWidget *w) const
+{
+    const Placement *p = placementOf(w);
+    return p ? p->design : QRectF();
+}
+
+void Form::setKeepsOwnGeometry(QWidget *w)
+{
+    placementFor(w).ownGeometry = true;
 }
 
 void Form::recordLayout()
@@ -82,17 +117,17 @@ void Form::recordLayout()
     recordOf_.clear();
     const auto all = client_->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (!hasDesignTwips(w) || keepsOwnGeometry(w))
+        Placement *placement = placementOf(w);
+        if (!placement || placement->ownGeometry)
             continue;
         Record r;
         r.widget = w;
-        r.fractions = twips::record(designTwips(w), designTwips_);
+        r.fractions = twips::record(placement->design, designTwips_);
         if (hasFittedText(w)) {
-            // Recorded once: a second recording must not take a fitted font for the design.
-            if (!w->property(kDesignFont).isValid())
-                w->setProperty(kDesignFont, w->font());
+            if (!placement->designFont)
+                placement->designFont = w->font();
             r.fitsText = true;
-            r.designFont = w->property(kDesignFont).value<QFont>();
+            r.designFont = *placement->designFont;
             // Controls stand at their design size until the first layout.
             r.designBox = textBox(w).size();
             recordOf_.insert(w, records_.size());

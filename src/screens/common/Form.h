@@ -11,7 +11,9 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class Program;
@@ -36,6 +38,9 @@ public:
     QSizeF designClientTwips() const { return designTwips_; }
     // Twips in one pixel on this screen.
     double twipsPerPixel() const;
+    // The design rectangle (twips) a control is laid out from: its table row's, or the one the
+    // screen gave it; an empty rectangle for a control the form does not place.
+    QRectF designTwips(const QWidget *w) const;
     double toPixels(double tw) const { return tw / twipsPerPixel(); }
     double toTwips(double px) const { return px * twipsPerPixel(); }
 
@@ -70,6 +75,10 @@ protected:
     // nullptr) or let through by the control under it.
     virtual void clientPressed(QWidget *control);
     void setOpensMaximized(bool maximized) { maximized_ = maximized; }
+    // Gives a control the design rectangle the proportional layout records it with.
+    void setDesignTwips(QWidget *w, const QRectF &rect);
+    // The proportional layout leaves this control alone: the screen places it itself.
+    void setKeepsOwnGeometry(QWidget *w);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -89,10 +98,26 @@ private:
     };
     void fitText(Record &r);
 
+    // What the form knows of a control's place, kept here rather than on the widget.
+    struct Placement
+    {
+        QPointer<QWidget> widget; // null once the control is gone: its address may be reused
+        QRectF design;
+        bool ownGeometry = false;
+        // The caption's font as designed, taken at the first recording: a later recording must
+        // not take a fitted font for the design.
+        std::optional<QFont> designFont;
+    };
+    // The placement of `w`, or nullptr when the form has none for it.
+    Placement *placementOf(const QWidget *w);
+    const Placement *placementOf(const QWidget *w) const;
+    Placement &placementFor(QWidget *w);
+
     QWidget *client_;
     QSizeF designTwips_;
     std::vector<Record> records_;
     QHash<const QObject *, std::size_t> recordOf_;
+    std::unordered_map<const QWidget *, Placement> placements_;
     bool maximized_ = true;
     bool sizedForMenu_ = false;
 };

@@ -1,7 +1,5 @@
 #include "screens/common/LineWidget.h"
 
-#include "screens/common/ControlTable.h"
-
 #include <QPainter>
 
 #include <cmath>
@@ -12,8 +10,9 @@ LineWidget::LineWidget(const QString &name, QWidget *parent, const QColor &color
     , width_(width)
 {
     setObjectName(name);
+    // Built outside the control tables, it has no design rectangle: the proportional layout
+    // leaves it where setLine puts it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setKeepsOwnGeometry(this);
 }
 
 void LineWidget::setLine(QPointF from, QPointF to)

@@ -5,8 +5,6 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 
-#include <QPushButton>
-
 namespace {
 
 constexpr double kWidth = 7410;
@@ -49,19 +47,18 @@ std::span<const ControlRow> FrmImpostazioni::controlTable()
         choice("Label5", bindTo<&F::Label5>, 2760, "DIVISIONI"),
         choice("Label6", bindTo<&F::Label6>, 3240, "MOLTIPLICAZIONI  DIVISIONI"),
         choice("Label7", bindTo<&F::Label7>, 3720, "LE QUATTRO OPERAZIONI"),
-        {.name = "Command1", .bind = bindTo<&F::Command1>, .kind = R::Command, .left = 2265,
-         .top = 4800, .width = 2880, .height = 600, .caption = "C h i u d i", .points = 12},
+        closeButton(2265, 4800, 2880, 600),
     };
     // clang-format on
     return rows;
 }
 
 FrmImpostazioni::FrmImpostazioni(Program &runningProgram)
-    : Form(runningProgram, QStringLiteral("FrmImpostazioni"), {kWidth, kHeight})
+    : ClosableScreen(
+        runningProgram,
+        {"FrmImpostazioni", "SCALA  DI  VALUTAZIONE", {kWidth, kHeight}, rgb::LightCyan})
 {
-    setWindowTitle(QStringLiteral("SCALA  DI  VALUTAZIONE"));
-    setBackColor(client(), rgb::LightCyan);
-    buildControls(controlTable());
+    buildWithClose(controlTable());
     const std::array<std::pair<ClickableLabel *, void (FrmImpostazioni::*)()>, 7> handlers{{
         {Label1, &FrmImpostazioni::Label1_Click},
         {Label2, &FrmImpostazioni::Label2_Click},
@@ -75,7 +72,6 @@ FrmImpostazioni::FrmImpostazioni(Program &runningProgram)
         connect(label, &ClickableLabel::clicked, this, handler);
         label->setCursor(Qt::PointingHandCursor);
     }
-    connect(Command1, &QPushButton::clicked, this, &FrmImpostazioni::Command1_Click);
     recordLayout();
 }
 
@@ -124,12 +120,7 @@ void FrmImpostazioni::Label7_Click()
     stato.tipoOperazioni = 7;
 }
 
-void FrmImpostazioni::Command1_Click()
-{
-    program.unload(this);
-}
-
 void FrmImpostazioni::backgroundPressed()
 {
-    program.unload(this);
+    Command1_Click();
 }

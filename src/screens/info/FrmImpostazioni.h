@@ -1,14 +1,13 @@
 #pragma once
 
-#include "screens/common/Form.h"
+#include "screens/common/ClosableScreen.h"
 
 #include <array>
 
 class ClickableLabel;
-class QPushButton;
 
 // The choice of the operation set: seven labels, each with its own handler.
-class FrmImpostazioni : public Form
+class FrmImpostazioni : public ClosableScreen
 {
     Q_OBJECT
 public:
@@ -24,7 +23,6 @@ public:
     void Label5_Click();
     void Label6_Click();
     void Label7_Click();
-    void Command1_Click();
 
 protected:
     void backgroundPressed() override;
@@ -39,5 +37,4 @@ private:
     ClickableLabel *Label5 = nullptr;
     ClickableLabel *Label6 = nullptr;
     ClickableLabel *Label7 = nullptr;
-    QPushButton *Command1 = nullptr;
 };

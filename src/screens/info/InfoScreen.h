@@ -1,31 +1,26 @@
 #pragma once
 
-#include "screens/common/Form.h"
+#include "screens/common/ClosableScreen.h"
 
-class QPushButton;
+#include <optional>
 
-// A screen of fixed texts closed by its "C h i u d i" button. Its labels come from its control
-// table, so that every opening (a fresh load) shows them as designed.
-class InfoScreen : public Form
+// The seven screens of fixed texts: frmIstruzioni, frmOperazioni, frmEsempi, frmAutore,
+// frmInformazioni, frmIstruzioni2 and frmNonFunziona. They differ only in data (InfoPages.cpp),
+// so one class shows them all; each keeps its own form name, caption and controls.
+class InfoScreen : public ClosableScreen
 {
     Q_OBJECT
 public:
-    // Event handlers
-    void Command1_Click();
-
-protected:
-    struct Look
+    struct Page
     {
-        const char *formName;
-        const char *caption;
-        QSizeF designClientTwips;
-        int back = -1; // RGB, -1 for the toolkit's default
+        ScreenId id;
+        Look look;
+        std::span<const ControlRow> rows;
     };
-    InfoScreen(Program &runningProgram, const Look &look, std::span<const ControlRow> rows);
 
-    // The row of the closing button, at its place on the screen.
-    static ControlRow closeButton(int left, int top, int width, int height);
+    // The page of a fixed-text screen, or nothing for any other screen.
+    static std::optional<Page> page(ScreenId id);
 
-private:
-    QPushButton *Command1 = nullptr;
+    // `page` is one of page()'s.
+    InfoScreen(Program &runningProgram, const Page &page);
 };

@@ -1,9 +1,6 @@
 #include "screens/results/FrmValutazione.h"
 
 #include "screens/common/Palette.h"
-#include "screens/common/Program.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -51,32 +48,24 @@ std::span<const ControlRow> FrmValutazione::controlTable()
          .caption = "L'attestato di valutazione va ritagliato e incollato sul quaderno accanto "
                     "alle operazioni eseguite",
          .points = 14, .fore = rgb::DarkRed, .align = align::TopCentre},
-        {.name = "Command1", .bind = bindTo<&FrmValutazione::Command1>, .kind = R::Command,
-         .left = 2055, .top = 4650, .width = 6825, .height = 732, .caption = "C h i u d i",
-         .points = 12, .back = rgb::Cyan},
+        closeButton(2055, 4650, 6825, 732, rgb::Cyan),
     };
     // clang-format on
     return rows;
 }
 
 FrmValutazione::FrmValutazione(Program &runningProgram)
-    : Form(runningProgram, QStringLiteral("FrmValutazione"), QSizeF(kWidth, kHeight))
+    : ClosableScreen(
+        runningProgram,
+        {"FrmValutazione", "SCALA  DI  VALUTAZIONE", {kWidth, kHeight}, rgb::LightCyan})
 {
-    setWindowTitle(QStringLiteral("SCALA  DI  VALUTAZIONE"));
-    setBackColor(client(), rgb::LightCyan);
+    buildWithClose(controlTable());
     // A small fixed screen: shown at its design size, its controls where they were drawn.
     setOpensMaximized(false);
-    buildControls(controlTable());
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-}
-
-void FrmValutazione::Command1_Click()
-{
-    program.unload(this);
 }
 
 void FrmValutazione::clientPressed(QWidget *)
 {
     // A click anywhere on the scale closes it.
-    program.unload(this);
+    Command1_Click();
 }

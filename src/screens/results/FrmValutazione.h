@@ -1,11 +1,9 @@
 #pragma once
 
-#include "screens/common/Form.h"
-
-class QPushButton;
+#include "screens/common/ClosableScreen.h"
 
 // The fixed scale of grades, shown from the start screen.
-class FrmValutazione : public Form
+class FrmValutazione : public ClosableScreen
 {
     Q_OBJECT
 public:
@@ -13,14 +11,9 @@ public:
 
     explicit FrmValutazione(Program &runningProgram);
 
-    // Event handlers
-    void Command1_Click();
-
 protected:
     void clientPressed(QWidget *control) override;
 
 private:
     static std::span<const ControlRow> controlTable();
-
-    QPushButton *Command1 = nullptr;
 };

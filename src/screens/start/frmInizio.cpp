@@ -6,7 +6,6 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/common/Unnamed.h"
 #include "screens/start/frmInizioControls.h"
 #include "settings/SettingsLine.h"
 
@@ -30,11 +29,8 @@ frmInizio::frmInizio(Program &runningProgram)
 {
     setBackColor(client(), rgb::LightYellow);
     buildControls(controlTable());
-    // The marker strips beside the choices are colour only.
-    for (QLabel *marker : Label9)
-        setNoAccessibleName(marker);
-    for (QLabel *marker : Label10)
-        setNoAccessibleName(marker);
+    objectiveMarks_.unnameMarkers();
+    levelMarks_.unnameMarkers();
     onPress(Option1, [this](int i) { Option1_MouseDown(i); });
     onPress(Option2, [this](int i) { Option2_MouseDown(i); });
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
@@ -134,37 +130,19 @@ void frmInizio::MostraGruppoObiettivi()
 {
     if (gruppoObiettivi_ != 1 && gruppoObiettivi_ != 2)
         return;
-    const int first = gruppoObiettivi_ == 1 ? 0 : 3;
     lblNomeOperazione->setText(stato.nomeOperazione + QStringLiteral(".%1").arg(gruppoObiettivi_));
     Frame1->setTitle(QStringLiteral("OBIETTIVI %1").arg(gruppoObiettivi_));
-    // The group behind is hidden, not only covered: Tab and screen readers skip it.
-    for (int i = 0; i < 6; ++i) {
-        const bool front = i >= first && i < first + 3;
-        Option1[i]->setVisible(front);
-        Label9[i]->setVisible(front);
-        if (front) {
-            Option1[i]->raise();
-            Label9[i]->raise();
-        }
-    }
+    objectiveMarks_.showOnly((gruppoObiettivi_ - 1) * kObjectivesPerGroup, kObjectivesPerGroup);
 }
 
 void frmInizio::AzzeraObiettivi()
 {
-    for (int i = 0; i < 6; ++i) {
-        setBackColor(Label9[i], rgb::LightYellow);
-        Option1[i]->setTextColor(QColor(rgb::DarkBlue));
-        describeChoice(Option1[i], Label9[i], QString());
-    }
+    objectiveMarks_.clear();
 }
 
 void frmInizio::AzzeraLivelli()
 {
-    for (int i = 0; i < 4; ++i) {
-        setBackColor(Label10[i], rgb::LightYellow);
-        Option2[i]->setTextColor(QColor(rgb::DarkBlue));
-        describeChoice(Option2[i], Label10[i], QString());
-    }
+    levelMarks_.clear();
 }
 
 void frmInizio::ApriTendine()
@@ -227,11 +205,7 @@ void frmInizio::updateExclusiveScreens()
 
 void frmInizio::Option1_MouseDown(int i)
 {
-    AzzeraObiettivi();
-    Label9[i]->raise();
-    setBackColor(Label9[i], rgb::Red);
-    Option1[i]->setTextColor(QColor(rgb::Red));
-    describeChoice(Option1[i], Label9[i], QStringLiteral("Obiettivo scelto"));
+    objectiveMarks_.choose(i);
     chooseObjective(stato, i);
     showObjectiveHeading(QStringLiteral("Obiettivo n.%1:     ").arg(i + 1) + stato.testoObiettivo);
     Frame2->setEnabled(true);
@@ -239,14 +213,11 @@ void frmInizio::Option1_MouseDown(int i)
 
 void frmInizio::Option2_MouseDown(int i)
 {
-    AzzeraLivelli();
     chooseLevel(stato, i);
     prefissoLivello_ = QStringLiteral("Livello n.%1:         ").arg(i + 1);
     showLevelHeading(prefissoLivello_ + stato.testoLivello);
     Frame3->setEnabled(true);
-    setBackColor(Label10[i], rgb::Red);
-    Option2[i]->setTextColor(QColor(rgb::Red));
-    describeChoice(Option2[i], Label10[i], QStringLiteral("Livello scelto"));
+    levelMarks_.choose(i);
 }
 
 void frmInizio::Option3_MouseDown(int i)
@@ -258,13 +229,6 @@ void frmInizio::Option3_MouseDown(int i)
     } else {
         ChiudiTutto();
     }
-}
-
-void frmInizio::describeChoice(QWidget *choice, QWidget *marker, const QString &description)
-{
-    // The red colour alone tells nothing to a screen reader.
-    choice->setAccessibleDescription(description);
-    marker->setAccessibleDescription(description);
 }
 
 void frmInizio::resetChoices()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ChoiceMarks.h"
 #include "screens/common/Form.h"
 #include "settings/SettingsLine.h"
 
@@ -67,8 +68,6 @@ private:
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
-    // The description of a choice and its marker: chosen, or nothing.
-    static void describeChoice(QWidget *choice, QWidget *marker, const QString &description);
 
     int16_t gruppoObiettivi_ = 0;
     Settings saved_{}; // as the settings file was last read or written
@@ -94,4 +93,6 @@ private:
     QWidget *Picture1 = nullptr;
     QWidget *Picture2 = nullptr;
     QAction *mnuSchede = nullptr;
+    ChoiceMarks objectiveMarks_{Option1, Label9, ChoiceMarks::objectiveChosen()};
+    ChoiceMarks levelMarks_{Option2, Label10, ChoiceMarks::levelChosen()};
 };

@@ -17,29 +17,13 @@
 
 namespace {
 
-struct SheetObjective
+// The worksheet names the objective after its operations and group, before the model's words.
+QString sheetObjectiveTitle(int index)
 {
-    const char *testoObiettivo;
-    int16_t casoMin;
-    int16_t casoMax;
-};
-
-constexpr SheetObjective kSheetObjectives[6] = {
-    {"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DEL RISULTATO", 1, 1},
-    {"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DI UN TERMINE", 2, 3},
-    {"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE", 1, 3},
-    {"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL NUMERO", 1, 6},
-    {"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO", 7, 12},
-    {"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO CASUALE DEL NUMERO O DEL SEGNO", 1, 12},
-};
-
-struct SheetLevel
-{
-    int16_t numMin;
-    int16_t numMax;
-};
-
-constexpr SheetLevel kSheetLevels[4] = {{1, 30}, {30, 60}, {60, 99}, {1, 99}};
+    return QStringLiteral("MOLTIPLICAZIONI - DIVISIONI.%1   -   ")
+               .arg(index / kObjectivesPerGroup + 1)
+        + QString::fromUtf8(kObjectives[std::size_t(index)].sheetTitle);
+}
 
 } // namespace
 
@@ -51,6 +35,8 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
     setWindowTitle(QStringLiteral("ADDIZIONI .1.2 - SCHEDE"));
     setBackColor(client(), rgb::LightOrange);
     buildControls(controlTable());
+    objectiveMarks_.unnameMarkers();
+    levelMarks_.unnameMarkers();
     onPress(Option1, [this](int i) { Option1_MouseDown(i); });
     onPress(Option2, [this](int i) { Option2_MouseDown(i); });
     connect(lblCambiaObSchede, &ClickableLabel::clicked, this,
@@ -110,38 +96,25 @@ bool FrmStampaSchede::eventFilter(QObject *watched, QEvent *event)
 
 void FrmStampaSchede::AzzeraObiettivi()
 {
-    for (int i = 0; i < 6; ++i) {
-        Option1[i]->setTextColor(QColor(rgb::DarkBlue));
-        setBackColor(Label9[i], rgb::LightYellow);
-    }
+    objectiveMarks_.clear();
 }
 
 void FrmStampaSchede::AzzeraLivelli()
 {
-    for (int i = 0; i < 4; ++i) {
-        Option2[i]->setTextColor(QColor(rgb::DarkBlue));
-        setBackColor(Label10[i], rgb::LightYellow);
-    }
+    levelMarks_.clear();
 }
 
 void FrmStampaSchede::MostraPaginaObiettivi()
 {
     Frame1->setTitle(QStringLiteral("OBIETTIVI %1").arg(paginaObiettivi_));
-    const int first = paginaObiettivi_ == 1 ? 0 : 3;
-    for (int i = first; i < first + 3; ++i) {
-        Option1[i]->raise();
-        Label9[i]->raise();
-    }
+    objectiveMarks_.showOnly((paginaObiettivi_ - 1) * kObjectivesPerGroup, kObjectivesPerGroup);
 }
 
 void FrmStampaSchede::Option1_MouseDown(int index)
 {
-    AzzeraObiettivi();
-    Label9[index]->raise();
-    setBackColor(Label9[index], rgb::Red);
-    Option1[index]->setTextColor(QColor(rgb::Red));
-    const SheetObjective &o = kSheetObjectives[index];
-    stato.testoObiettivo = QString::fromUtf8(o.testoObiettivo);
+    objectiveMarks_.choose(index);
+    const Objective &o = kObjectives[std::size_t(index)];
+    stato.testoObiettivo = sheetObjectiveTitle(index);
     stato.casoMin = o.casoMin;
     stato.casoMax = o.casoMax;
     Label1->setText(stato.testoObiettivo);
@@ -164,21 +137,15 @@ void FrmStampaSchede::lblCambiaObSchede_Click()
 
 void FrmStampaSchede::Option2_MouseDown(int index)
 {
-    AzzeraLivelli();
-    const SheetLevel &l = kSheetLevels[index];
-    stato.numMin = l.numMin;
-    stato.numMax = l.numMax;
-    stato.livelloScheda = int16_t(index + 1);
+    chooseSheetLevel(stato, index);
     // The teachers' sheet of the old level is not the pupils' sheet of this one.
     Frame4->setEnabled(false);
     CmdStampaDocenti->hide();
     Frame3->setEnabled(true);
     CmdSchedaAlunni->setFocus();
-    stato.testoLivello = testoLivelloFor(l.numMin, l.numMax);
     Label1->setText(stato.testoObiettivo + QStringLiteral("   -   ") + stato.testoLivello);
     generateSheet();
-    setBackColor(Label10[index], rgb::Red);
-    Option2[index]->setTextColor(QColor(rgb::Red));
+    levelMarks_.choose(index);
 }
 
 void FrmStampaSchede::CmdSchedaAlunni_GotFocus()

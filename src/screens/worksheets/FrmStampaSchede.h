@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ChoiceMarks.h"
 #include "screens/common/Form.h"
 #include "worksheets/WorksheetBuilder.h"
 
@@ -88,4 +89,6 @@ private:
     QPushButton *CmdStampaDocenti = nullptr;
     QPushButton *CmdRicomincia = nullptr;
     QPushButton *Command1 = nullptr;
+    ChoiceMarks objectiveMarks_{Option1, Label9, ChoiceMarks::objectiveChosen()};
+    ChoiceMarks levelMarks_{Option2, Label10, ChoiceMarks::levelChosen()};
 };

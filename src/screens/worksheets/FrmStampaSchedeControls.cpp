@@ -1,5 +1,6 @@
 // The worksheet screen's controls, as designed (twips on an 11940 x 8595 client area).
 
+#include "core/Choices.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
 #include "screens/common/PushOptionButton.h"
@@ -22,16 +23,6 @@ constexpr double kCommandPoints = 8.25;
 
 // The three columns of the sheet on screen.
 constexpr int kColumnX[3] = {285, 4260, 8175};
-
-const char *const kObjectiveCaptions[6] = {
-    "1. Calcolo del risultato",
-    "2. Calcolo di un termine",
-    "3. Calcolo del risultato o di un termine",
-    "4. Calcolo di un termine",
-    "5. Calcolo del segno:  =  <  >",
-    "6. Calcolo di un termine o del segno",
-};
-const char *const kLevelCaptions[4] = {"da 1   a 30", "da 30  a  60", "da 60  a 99", "da 1 a 99"};
 
 } // namespace
 
@@ -75,7 +66,7 @@ std::span<const ControlRow> FrmStampaSchede::controlTable()
             const int top = 810 + 540 * (i % 3);
             all.push_back({.name = "Option1", .index = i, .bind = bindTo<&FrmStampaSchede::Option1>,
                            .kind = R::Option, .parent = "Frame1", .left = 90, .top = top,
-                           .width = 3045, .height = 525, .caption = kObjectiveCaptions[i],
+                           .width = 3045, .height = 525, .caption = kObjectives[i].caption,
                            .font = kButtonFont, .points = 12, .fore = rgb::DarkBlue});
             all.push_back({.name = "Label9", .index = i, .bind = bindTo<&FrmStampaSchede::Label9>,
                            .parent = "Frame1", .left = 3180, .top = top, .width = 240,
@@ -89,7 +80,7 @@ std::span<const ControlRow> FrmStampaSchede::controlTable()
         for (int i = 0; i < 4; ++i) {
             all.push_back({.name = "Option2", .index = i, .bind = bindTo<&FrmStampaSchede::Option2>,
                            .kind = R::Option, .parent = "Frame2", .left = 60, .top = levelTops[i],
-                           .width = 2265, .height = 510, .caption = kLevelCaptions[i],
+                           .width = 2265, .height = 510, .caption = kLevels[i].sheetCaption,
                            .font = kButtonFont, .points = 12, .fore = rgb::DarkBlue});
             all.push_back({.name = "Label10", .index = i,
                            .bind = bindTo<&FrmStampaSchede::Label10>, .parent = "Frame2",

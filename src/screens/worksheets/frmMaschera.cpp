@@ -60,11 +60,16 @@ SheetGrid frmMaschera::grid() const
 
 void frmMaschera::showGrid(const SheetGrid &sheet)
 {
+    // Only the boxes whose text changes are written: setting a box's text, even the same one,
+    // moves its cursor to the end and empties its undo history.
     for (int e = 0; e < kSheetExercises; ++e)
         for (int r = 0; r < kSheetRows; ++r)
-            for (int f = 0; f < kSheetFields; ++f)
-                Text[size_t(kSheetFields * e + f)][size_t(r)]->setText(
-                    sheet.cells[size_t(e)][size_t(r)][size_t(f)]);
+            for (int f = 0; f < kSheetFields; ++f) {
+                QLineEdit *box = Text[size_t(kSheetFields * e + f)][size_t(r)];
+                const QString &text = sheet.cells[size_t(e)][size_t(r)][size_t(f)];
+                if (box->text() != text)
+                    box->setText(text);
+            }
 }
 
 void frmMaschera::fill(int exercise, SheetOperation operation)
