@@ -58,14 +58,28 @@ int main(int argc, char **argv)
     save(t.program->show(ScreenId::StampaEsercizio), QStringLiteral("3-printout"));
     save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
 
-    // Every other screen, as it opens, one at a time.
-    for (int id = int(ScreenId::Valutazione); id <= int(ScreenId::Impostazioni); ++id) {
+    // Every other screen, as it opens, one at a time; the worksheet screen with its longest
+    // title and the teachers' sheet shown.
+    const ScreenId others[]
+        = {ScreenId::Valutazione,  ScreenId::StampaSchede, ScreenId::InizioSchedario,
+           ScreenId::Sfondo,       ScreenId::Maschera,     ScreenId::Istruzioni,
+           ScreenId::Operazioni,   ScreenId::Esempi,       ScreenId::Autore,
+           ScreenId::Informazioni, ScreenId::Istruzioni2,  ScreenId::NonFunziona,
+           ScreenId::Impostazioni};
+    int number = 5;
+    for (const ScreenId id : others) {
         for (Form *f : t.program->loadedForms()) {
             if (f->objectName() != QStringLiteral("frmInizio"))
                 t.program->unload(f);
         }
-        Form *f = t.program->show(ScreenId(id));
-        save(f, QStringLiteral("%1-%2").arg(id + 1).arg(f->objectName()));
+        Form *f = t.program->show(id);
+        if (id == ScreenId::StampaSchede) {
+            clickOn(button(f, QStringLiteral("Option1(2)")));
+            clickOn(button(f, QStringLiteral("Option2(2)")));
+            clickOn(f->findChild<QWidget *>(QStringLiteral("CmdSchedaAlunni")));
+            clickOn(f->findChild<QWidget *>(QStringLiteral("CmdSchedaDocenti")));
+        }
+        save(f, QStringLiteral("%1-%2").arg(number++).arg(f->objectName()));
     }
     return 0;
 }

@@ -2,19 +2,13 @@
 
 #include "platform/Fonts.h"
 #include "screens/common/ControlTable.h"
+#include "screens/common/KeyboardFocus.h"
 #include "screens/common/Program.h"
 #include "screens/common/TextFit.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
-
-namespace {
-
-// The font a caption was designed with, kept on the control before any fitting.
-constexpr const char *kDesignFont = "operazioniDesignFont";
-
-} // namespace
 
 Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
     : program(runningProgram)
@@ -79,7 +73,7 @@ void Form::buildControls(std::span<const ControlRow> rows)
 void Form::recordLayout()
 {
     records_.clear();
-    recordOf_.clear();
+    captions_.clear();
     const auto all = client_->findChildren<QWidget *>();
     for (QWidget *w : all) {
         if (!hasDesignTwips(w) || keepsOwnGeometry(w))
@@ -88,14 +82,7 @@ void Form::recordLayout()
         r.widget = w;
         r.fractions = twips::record(designTwips(w), designTwips_);
         if (hasFittedText(w)) {
-            // Recorded once: a second recording must not take a fitted font for the design.
-            if (!w->property(kDesignFont).isValid())
-                w->setProperty(kDesignFont, w->font());
-            r.fitsText = true;
-            r.designFont = w->property(kDesignFont).value<QFont>();
-            // Controls stand at their design size until the first layout.
-            r.designBox = textBox(w).size();
-            recordOf_.insert(w, records_.size());
+            captions_.add(w);
             w->installEventFilter(this);
         }
         records_.push_back(std::move(r));
@@ -106,42 +93,17 @@ void Form::applyLayout()
 {
     const QSizeF size = client_->size();
     for (Record &r : records_) {
-        if (!r.widget)
-            continue;
-        r.widget->setGeometry(twips::apply(r.fractions, size));
-        // Hidden captions are fitted when they are first drawn.
-        if (r.fitsText && r.widget->isVisibleTo(client_))
-            fitText(r);
+        if (r.widget)
+            r.widget->setGeometry(twips::apply(r.fractions, size));
     }
-}
-
-void Form::fitText(Record &r)
-{
-    QWidget *w = r.widget;
-    const QString text = shownText(w);
-    const QSize box = textBox(w).size();
-    if (text == r.fittedText && box == r.fittedBox)
-        return;
-    if (text != r.fittedText || r.fittedText.isNull())
-        r.lines = designLines(r.designFont, text, r.designBox, wrapsWords(w));
-    r.fittedText = text;
-    r.fittedBox = box;
-    const double points = fittedPointSize(r.designFont, text, box, r.lines);
-    if (w->font().pointSizeF() != points) {
-        QFont font = r.designFont;
-        font.setPointSizeF(points);
-        w->setFont(font);
-    }
+    captions_.fitAll();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // A caption set since the last layout is fitted before it is drawn.
-    if (event->type() == QEvent::Paint) {
-        const auto found = recordOf_.constFind(watched);
-        if (found != recordOf_.constEnd() && records_[*found].widget)
-            fitText(records_[*found]);
-    }
+    if (event->type() == QEvent::Paint)
+        captions_.fitBeforePaint(watched);
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             applyLayout();
@@ -160,6 +122,15 @@ void Form::clientPressed(QWidget *control)
     // background.
     if (!control)
         backgroundPressed();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget *to = nextInReadingOrder(client_, focusWidget(), next);
+    if (!to)
+        return QMainWindow::focusNextPrevChild(next);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)
