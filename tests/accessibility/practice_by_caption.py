@@ -90,11 +90,20 @@ def shown(app, role, name=None, description=None):
     return out
 
 
+def in_active_window(node):
+    while node is not None and node.getRoleName() != "frame":
+        node = node.parent
+    return node is not None and node.getState().contains(pyatspi.STATE_ACTIVE)
+
+
 def press(app, caption, role="push button"):
     """Presses the one control the user can see with that caption."""
     print(f"press {caption}", flush=True)
     found = wait_for(f'an enabled {role} "{caption}"',
                      lambda: [b for b in shown(app, role, caption) if enabled(b)])
+    if len(found) > 1:
+        # A screen behind the one in use may show the same caption: the active window's.
+        found = [b for b in found if in_active_window(b)]
     if len(found) != 1:
         fail(f'{len(found)} controls "{caption}" are shown')
     action = found[0].queryAction()
@@ -131,10 +140,13 @@ def read_exercise(app):
 
 
 def answer_with(app, number):
+    typed = ""
     for digit in str(number):
         press(app, digit)
-    wait_for(f"the answer {number} in the box",
-             lambda: shown(app, "label", str(number), description="Casella della risposta"))
+        # A press is a short animated click: the next waits until this one has landed.
+        typed += digit
+        wait_for(f"{typed} in the box",
+                 lambda: shown(app, "label", typed, description="Casella della risposta"))
     press(app, "Verifica")
 
 

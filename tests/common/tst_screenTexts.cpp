@@ -207,11 +207,12 @@ private slots:
         textsNotFitting(f);
         const double design = summary->font().pointSizeF();
         QCOMPARE(design, 18.0);
-        resizeClient(f, {400, 300});
+        resizeClient(f, {640, 480});
         textsNotFitting(f);
         // Widened into the free space beside it, or smaller: never cut.
-        QVERIFY(QFontMetricsF(summary->font()).horizontalAdvance(summary->text())
-                <= summary->contentsRect().width());
+        openCurtains(f);
+        const QStringList faults = textsNotFitting(f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         resizeClient(f, {2400, 1800});
         textsNotFitting(f);
         QCOMPARE(summary->font().pointSizeF(), design);
