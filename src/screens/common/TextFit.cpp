@@ -590,8 +590,19 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
     Caption &c = captions_[*found];
     if (!c.widget)
         return true;
+    // A control the fitting had widened and that was put back in its place since (by a layout
+    // while it was hidden) is fitted again, even where its text and room are the same.
+    const bool putBack = !c.widened.isNull() && c.widget->geometry() != c.widened;
     refresh(c);
-    if (shownText(c.widget) == c.fittedText && !c.fittedText.isNull() && roomOf(c) == c.fittedRoom)
+    const QString text = shownText(c.widget);
+    // What a layout, a move or a page change did to a control in between is caught here: its
+    // caption is fitted again unless it is drawn whole as it stands.
+    const bool stillFits = qobject_cast<const PushOptionButton *>(c.widget)
+        || pointSize(c.widget->font(), text, textBox(c.widget).size(), c.designLines,
+                     kSmallestPoints, false)
+            >= c.widget->font().pointSizeF();
+    if (!putBack && stillFits && text == c.fittedText && !c.fittedText.isNull()
+        && roomOf(c) == c.fittedRoom)
         return true;
     fitGroup(*found);
     return true;
