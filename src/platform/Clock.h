@@ -4,8 +4,6 @@
 
 #include <chrono>
 
-class QLocale;
-
 // Time of day and today's date, as the screens and generators read them.
 class Clock
 {
@@ -13,14 +11,9 @@ public:
     virtual ~Clock() = default;
     // Seconds since midnight, with fractions.
     virtual float secondsSinceMidnight() = 0;
-    // Today's date in the system's short date format (see printedDateFormat).
+    // Today's date as it is printed: dd/MM/yyyy, whatever the system's locale.
     virtual QString shortDate() = 0;
 };
-
-// The format of a printed date under `locale`: day, month and four-digit year, two digits for
-// day and month, in the order and with the separators of the locale's short date format;
-// dd/MM/yyyy under the C (POSIX) locale, whose own short format is English.
-QString printedDateFormat(const QLocale &locale);
 
 class SystemClock final : public Clock
 {

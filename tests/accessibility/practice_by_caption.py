@@ -1,7 +1,9 @@
-"""Plays one practice exercise through the accessibility tree (AT-SPI), as a screen reader user
-would: every control is found by its caption or description alone, and pressed by its
-accessibility action. Exit 0 when "Esatto" is read at the end, 1 on a fault, 77 when AT-SPI
-itself cannot be reached here.
+"""Plays a whole practice through the accessibility tree (AT-SPI), as a screen reader user would:
+every control is found by its caption or description alone, and pressed by its accessibility
+action. The audio switch is turned off and on again the same way, one answer is given wrong and
+the help refused, and every exercise is answered until the end panel is read. Exit 0 when
+"Esercitazione terminata" is read at the end, 1 on a fault, 77 when AT-SPI itself cannot be
+reached here.
 Usage: practice_by_caption.py PID
 """
 import sys
@@ -49,17 +51,22 @@ def application():
     return None
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def showing(node):
     states = node.getState()
     return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def descendants(node):
+    """The showing nodes under `node`: what is not shown is not searched (hidden panels, the
+    screens behind)."""
+    for child in node:
+        try:
+            if child is None or not showing(child):
+                continue
+        except Exception:  # a node that went away while we looked
+            continue
+        yield child
+        yield from descendants(child)
 
 
 def enabled(node):
@@ -83,17 +90,26 @@ def shown(app, role, name=None, description=None):
     return out
 
 
-def press(app, caption):
+def in_active_window(node):
+    while node is not None and node.getRoleName() != "frame":
+        node = node.parent
+    return node is not None and node.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def press(app, caption, role="push button"):
+    """Presses the one control the user can see with that caption."""
     print(f"press {caption}", flush=True)
-    """Presses the one button the user can see with that caption."""
-    buttons = wait_for(f'an enabled button "{caption}"',
-                       lambda: [b for b in shown(app, "push button", caption) if enabled(b)])
-    if len(buttons) != 1:
-        fail(f'{len(buttons)} buttons "{caption}" are shown')
-    action = buttons[0].queryAction()
+    found = wait_for(f'an enabled {role} "{caption}"',
+                     lambda: [b for b in shown(app, role, caption) if enabled(b)])
+    if len(found) > 1:
+        # A screen behind the one in use may show the same caption: the active window's.
+        found = [b for b in found if in_active_window(b)]
+    if len(found) != 1:
+        fail(f'{len(found)} controls "{caption}" are shown')
+    action = found[0].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        fail(f'button "{caption}" has no press action, only {names}')
+        fail(f'"{caption}" has no press action, only {names}')
     action.doAction(names.index("Press"))
 
 
@@ -110,6 +126,30 @@ def solve(tokens):
     fail(f"no answer makes {tokens} true")
 
 
+def read_exercise(app):
+    """The exercise on screen, as its labels read from left to right, and its answer."""
+    box = wait_for("the answer box",
+                   lambda: shown(app, "label", "?", description="Casella della risposta"))[0]
+    line = [n for n in box.parent if n is not None and n.getRoleName() == "label"
+            and showing(n) and n.name.strip()]
+    line.sort(key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
+    tokens = [n.name.strip() for n in line]
+    answer = solve(tokens)
+    print("exercise read:", " ".join(tokens), "->", answer, flush=True)
+    return answer
+
+
+def answer_with(app, number):
+    typed = ""
+    for digit in str(number):
+        press(app, digit)
+        # A press is a short animated click: the next waits until this one has landed.
+        typed += digit
+        wait_for(f"{typed} in the box",
+                 lambda: shown(app, "label", typed, description="Casella della risposta"))
+    press(app, "Verifica")
+
+
 def main():
     app = wait_for("the program on the accessibility bus", application, seconds=20)
 
@@ -118,24 +158,30 @@ def main():
     press(app, "1. Numeri da  1   a 30")
     press(app, "Avanti")
 
-    # The practice screen: the answer box is known by its description; the line is the
-    # shown labels beside it, read from left to right.
-    box = wait_for("the answer box",
-                   lambda: shown(app, "label", "?", description="Casella della risposta"))[0]
-    line = [n for n in box.parent if n is not None and n.getRoleName() == "label"
-            and showing(n) and n.name.strip()]
-    line.sort(key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
-    tokens = [n.name.strip() for n in line]
-    answer = solve(tokens)
-    print("exercise read:", " ".join(tokens), "->", answer)
+    # The audio switch is a control with a press action: off, and on again.
+    press(app, "si audio")
+    wait_for('"no audio"', lambda: shown(app, "push button", "no audio"))
+    press(app, "no audio")
+    wait_for('"si audio"', lambda: shown(app, "push button", "si audio"))
 
-    for digit in str(answer):
-        press(app, digit)
-    wait_for(f"the answer {answer} in the box",
-             lambda: shown(app, "label", str(answer), description="Casella della risposta"))
-    press(app, "Verifica")
-    wait_for('"Esatto"', lambda: shown(app, "label", "Esatto"))
-    print('read "Esatto": the exercise was found and answered by captions alone')
+    exercises = 0
+    while True:
+        answer = read_exercise(app)
+        exercises += 1
+        if exercises == 1:
+            # A wrong answer first: it is judged "Errato", the help is offered and refused.
+            answer_with(app, answer + 1)
+            wait_for('"Errato"', lambda: shown(app, "label", "Errato"))
+            press(app, "No")
+            wait_for("the box cleared",
+                     lambda: shown(app, "label", "?", description="Casella della risposta"))
+        answer_with(app, answer)
+        wait_for('"Esatto"', lambda: shown(app, "label", "Esatto"))
+        if exercises == 20:
+            break
+        press(app, "Avanti")
+    wait_for('"Esercitazione terminata"', lambda: shown(app, "label", "Esercitazione terminata"))
+    print(f'read "Esercitazione terminata" after {exercises} exercises answered by captions alone')
 
 
 main()

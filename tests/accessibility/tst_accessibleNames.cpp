@@ -152,7 +152,39 @@ private slots:
         QCOMPARE(accessible(box)->text(QAccessible::Description), u"Casella della risposta"_s);
     }
 
-    // The "press" action of a screen reader acts as the mouse press does; keys still do nothing.
+    // The audio switch is a control a reader presses and a keyboard reaches: Space toggles it.
+    void audioSwitchIsAControl()
+    {
+        script(7, 12, 1);
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        QLabel *audio = label(f, u"Label7"_s);
+        QAccessibleInterface *a = accessible(audio);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), u"si audio"_s);
+        QVERIFY(a->state().focusable);
+        QVERIFY(a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(audio->text(), u"no audio"_s);
+        QCOMPARE(f->statoAudio(), u"noSuono"_s);
+        audio->setFocus();
+        QTest::keyClick(audio, Qt::Key_Space);
+        QCOMPARE(audio->text(), u"si audio"_s);
+        QCOMPARE(f->statoAudio(), u"siSuono"_s);
+    }
+
+    // The name box is named by its label, without the blanks that space the label out.
+    void nameBoxIsNamedByItsLabel()
+    {
+        Form *f = t->program->load(ScreenId::StampaEsercizio);
+        QVERIFY(f);
+        QCOMPARE(label(f, u"Label6"_s)->text(), u"   IMMETTI   IL  TUO  NOME"_s);
+        QAccessibleInterface *box = accessible(controlOf(f, u"txtNome"_s));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), u"IMMETTI IL TUO NOME"_s);
+    }
+
+    // The "press" action of a screen reader acts as the mouse press does.
     void pressActionActs()
     {
         script(7, 12, 1);

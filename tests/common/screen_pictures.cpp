@@ -61,7 +61,8 @@ int main(int argc, char **argv)
     save(t.program->show(ScreenId::StampaEsercizio), QStringLiteral("3-printout"));
     save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
 
-    // Every other screen, as it opens, one at a time.
+    // Every other screen, as it opens, one at a time; the worksheet screen with its longest
+    // title and the teachers' sheet shown.
     const ScreenId shown[]
         = {ScreenId::Inizio, ScreenId::Operativo, ScreenId::StampaEsercizio, ScreenId::Attestato};
     for (std::size_t i = 0; i < kEveryScreen.size(); ++i) {
@@ -73,6 +74,12 @@ int main(int argc, char **argv)
                 t.program->unload(f);
         }
         Form *f = t.program->show(id);
+        if (id == ScreenId::StampaSchede) {
+            clickOn(button(f, QStringLiteral("Option1(2)")));
+            clickOn(button(f, QStringLiteral("Option2(2)")));
+            clickOn(f->findChild<QWidget *>(QStringLiteral("CmdSchedaAlunni")));
+            clickOn(f->findChild<QWidget *>(QStringLiteral("CmdSchedaDocenti")));
+        }
         save(f, QStringLiteral("%1-%2").arg(i + 1).arg(f->objectName()));
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "screens/common/ClickableLabel.h"
+#include "screens/common/KeyboardFocus.h"
 #include "screens/common/PushOptionButton.h"
 
 #include <QGroupBox>
@@ -162,8 +163,9 @@ private slots:
     void buttonActsOnPressOnly();
     void doubleClickIsTwoPresses();
     void onlyTheBareClientIsBackground();
-    void buttonKeysDoNothing_data();
-    void buttonKeysDoNothing();
+    void buttonKeys_data();
+    void buttonKeys();
+    void tabGoesInReadingOrder();
     void buttonColoursFollowFocusAndRelease();
     void screensByIdThatTheWiringCannotMake();
     void tableBindsEveryRowToItsMember();
@@ -262,26 +264,77 @@ void TestCommon::onlyTheBareClientIsBackground()
     QCOMPARE(SampleForm::journal.count(u"background"_s), 1);
 }
 
-void TestCommon::buttonKeysDoNothing_data()
+void TestCommon::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("return") << int(Qt::Key_Return);
-    QTest::newRow("enter") << int(Qt::Key_Enter);
-    QTest::newRow("digit") << int(Qt::Key_1);
+    QTest::addColumn<int>("presses");
+    QTest::newRow("space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("digit") << int(Qt::Key_1) << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0;
 }
 
-void TestCommon::buttonKeysDoNothing()
+// Space and Enter on the focused button act as its press; other keys do nothing; a disabled
+// button takes no key.
+void TestCommon::buttonKeys()
 {
     QFETCH(int, key);
+    QFETCH(int, presses);
     auto *f = t->program->showForm<SampleForm>();
     auto *b = controlOf<PushOptionButton>(f, u"Option1(0)"_s);
     b->setFocus();
     QSignalSpy acted(b, &PushOptionButton::pressedByMouse);
-    QSignalSpy clicked(b, &QAbstractButton::clicked);
     QTest::keyClick(b, Qt::Key(key));
-    QCOMPARE(acted.count(), 0);
-    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(acted.count(), presses);
+    b->setEnabled(false);
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(acted.count(), presses);
+}
+
+// Tab goes through the controls a user can see and use, top to bottom and left to right, a
+// frame's controls where the frame stands; Shift+Tab goes back; both wrap around.
+void TestCommon::tabGoesInReadingOrder()
+{
+    QWidget root;
+    root.resize(400, 300);
+    const auto make = [](QWidget *parent, const char *name, QRect at) {
+        auto *b = new PushOptionButton(QString::fromLatin1(name), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at);
+        return b;
+    };
+    // Made in an order other than the reading order.
+    make(&root, "bottom", {10, 250, 80, 30});
+    auto *frame = new QGroupBox(&root);
+    frame->setGeometry(200, 10, 190, 200);
+    make(frame, "frame second", {10, 100, 80, 30});
+    make(frame, "frame first", {10, 40, 80, 30});
+    make(&root, "top right", {100, 12, 80, 30});
+    make(&root, "top left", {10, 10, 80, 30});
+    make(&root, "hidden", {10, 100, 80, 30})->hide();
+    make(&root, "disabled", {10, 140, 80, 30})->setEnabled(false);
+    // A page of choices behind another: the one behind is not reached.
+    make(&root, "behind", {10, 180, 80, 30});
+    make(&root, "in front", {10, 180, 80, 30});
+    auto *text = new QLabel(u"not a control"_s, &root);
+    text->setGeometry(100, 100, 80, 30);
+    root.show();
+
+    QStringList order;
+    QWidget *at = nullptr;
+    for (int i = 0; i < 7; ++i) {
+        at = nextInReadingOrder(&root, at, true);
+        QVERIFY(at);
+        order << at->objectName();
+    }
+    QCOMPARE(order,
+             (QStringList{u"top left"_s, u"top right"_s, u"frame first"_s, u"frame second"_s,
+                          u"in front"_s, u"bottom"_s, u"top left"_s}));
+    QCOMPARE(nextInReadingOrder(&root, at, false)->objectName(), u"bottom"_s);
+    QCOMPARE(
+        nextInReadingOrder(&root, root.findChild<QWidget *>(u"disabled"_s), true)->objectName(),
+        u"in front"_s);
 }
 
 void TestCommon::buttonColoursFollowFocusAndRelease()

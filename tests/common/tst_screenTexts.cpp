@@ -1,5 +1,6 @@
-// Every caption of every screen is drawn whole inside its control at common window sizes: a
-// caption that does not fit at its design size is drawn smaller, never cut.
+// Every caption of every screen is readable at common window sizes: drawn whole inside its
+// control, at 8 points or more, in one size with the other buttons of its group, not hidden by a
+// sibling, and wrapped only where its words can stand apart.
 
 #include "ScreenFixture.h"
 #include "TextsFit.h"
@@ -13,43 +14,129 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
-#include <iterator>
-
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-// The screens after the certificate, in the order of their ids.
-const QString kOthers[]
-    = {u"Valutazione"_s, u"StampaSchede"_s, u"InizioSchedario"_s, u"Sfondo"_s, u"Maschera"_s,
-       u"Istruzioni"_s,  u"Operazioni"_s,   u"Esempi"_s,          u"Autore"_s, u"Informazioni"_s,
-       u"Istruzioni2"_s, u"NonFunziona"_s,  u"Impostazioni"_s};
+namespace {
+
+constexpr double kSmallestReadable = 8.0;
+const QSize kSizes[] = {{800, 600}, {1024, 768}, {1366, 700}, {1280, 1024}};
+
+// A state of one screen to look at, and one text it shows in that state, so that a row that
+// opened the wrong screen or state fails at once.
+struct ScreenCase
+{
+    const char *name;
+    std::function<Form *(TestProgram &)> open;
+    const char *control; // empty: the window title
+    QString text;
+    // Controls of these names ("a(b(": the arrays a and b) may be drawn below 8 points at
+    // 800x600 (the row says why), never below 6.
+    const char *smallAt800 = nullptr;
+};
+
+// The start screen with the curtains drawn back, after objective `objective` and level `level`
+// (counted from 1).
+frmInizio *startChosen(TestProgram &t, int objective, int level)
+{
+    auto *f = t.program->showForm<frmInizio>();
+    openCurtains(f);
+    if (objective > 3)
+        clickOn(label(f, u"lblCambiaOb"_s));
+    pressOn(button(f, u"Option1(%1)"_s.arg(objective - 1)));
+    pressOn(button(f, u"Option2(%1)"_s.arg(level - 1)));
+    return f;
+}
+
+// The worksheet screen with its longest title and the teachers' sheet shown, or with the second
+// page of objectives in front.
+Form *worksheets(TestProgram &t, bool secondPage)
+{
+    auto *f = t.program->show(ScreenId::StampaSchede);
+    if (secondPage) {
+        clickOn(label(f, u"lblCambiaObSchede"_s));
+        pressOn(button(f, u"Option1(4)"_s));
+    } else {
+        pressOn(button(f, u"Option1(2)"_s));
+    }
+    pressOn(button(f, u"Option2(2)"_s));
+    clickOn(controlOf<QPushButton>(f, u"CmdSchedaAlunni"_s));
+    clickOn(controlOf<QPushButton>(f, u"CmdSchedaDocenti"_s));
+    return f;
+}
+
+std::function<Form *(TestProgram &)> plain(ScreenId id)
+{
+    return [id](TestProgram &t) { return t.program->show(id); };
+}
+
+const std::vector<ScreenCase> &screens()
+{
+    static const std::vector<ScreenCase> all{
+        {"start", [](TestProgram &t) { return startChosen(t, 3, 2); }, "Label1",
+         u"Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s},
+        {"start, objectives 4-6", [](TestProgram &t) { return startChosen(t, 5, 4); }, "Label1",
+         u"Obiettivo n.5:     CALCOLO DEL SEGNO"_s},
+        {"practice",
+         [](TestProgram &t) -> Form * {
+             pressOn(button(startChosen(t, 6, 2), u"Option3(0)"_s));
+             return t.program->loaded<FrmOperativo>();
+         },
+         "Label7", u"si audio"_s},
+        {"printout",
+         [](TestProgram &t) {
+             fillLog(t.stato(), 20);
+             return t.program->show(ScreenId::StampaEsercizio);
+         },
+         "LblOp(20)", logLine(20)},
+        {"certificate",
+         [](TestProgram &t) {
+             fillLog(t.stato(), 20);
+             t.stato().esatteValutazione = 17;
+             t.stato().nomeAlunno = u"mario rossi"_s;
+             return t.program->show(ScreenId::Attestato);
+         },
+         nullptr, u"Form1"_s},
+        {"evaluation scale", plain(ScreenId::Valutazione), nullptr, u"SCALA  DI  VALUTAZIONE"_s},
+        // The sixty sheet lines stand 15 pixels apart at 800x600, and the monospaced font
+        // needs 17 for a line at 8 points: they are the one text drawn smaller there.
+        {"worksheets", [](TestProgram &t) { return worksheets(t, false); }, "Label1",
+         u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE"
+         u"   -   NUMERO MASSIMO da  60 a 99"_s,
+         "LblOp("},
+        {"worksheets, objectives 4-6", [](TestProgram &t) { return worksheets(t, true); }, "Label1",
+         u"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO   -   NUMERO MASSIMO da  60 a 99"_s,
+         "LblOp("},
+        {"worksheets intro", plain(ScreenId::InizioSchedario), nullptr, u"     STAMPA SCHEDE"_s},
+        {"worksheets backdrop", plain(ScreenId::Sfondo), nullptr,
+         u"Schede per la verifica in classe"_s},
+        // Its command buttons hold one line each and have no free space beside them at 800x600.
+        {"sheet editor", plain(ScreenId::Maschera), nullptr, u"Crea esercizio"_s,
+         "Command5(cmdSalva("},
+        {"instructions", plain(ScreenId::Istruzioni), nullptr, {}},
+        {"operations", plain(ScreenId::Operazioni), nullptr, {}},
+        {"examples", plain(ScreenId::Esempi), nullptr, {}},
+        {"author", plain(ScreenId::Autore), nullptr, {}},
+        {"information", plain(ScreenId::Informazioni), nullptr, {}},
+        {"instructions 2", plain(ScreenId::Istruzioni2), nullptr, {}},
+        {"troubleshooting", plain(ScreenId::NonFunziona), nullptr, {}},
+        {"settings", plain(ScreenId::Impostazioni), nullptr, u"SCALA  DI  VALUTAZIONE"_s},
+    };
+    return all;
+}
+
+} // namespace
 
 class TestScreenTexts : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TestProgram> t;
-
-    // The start screen with the curtains drawn back.
-    frmInizio *start()
-    {
-        auto *f = t->program->showForm<frmInizio>();
-        openCurtains(f);
-        return f;
-    }
-    // The start screen after objective `objective` and level `level` (counted from 1).
-    frmInizio *chosen(int objective, int level)
-    {
-        auto *f = start();
-        if (objective > 3)
-            clickOn(label(f, u"lblCambiaOb"_s));
-        pressOn(button(f, u"Option1(%1)"_s.arg(objective - 1)));
-        pressOn(button(f, u"Option2(%1)"_s.arg(level - 1)));
-        return f;
-    }
 
 private slots:
     void init() { t = std::make_unique<TestProgram>(); }
@@ -59,75 +146,75 @@ private slots:
         flushDeletes();
     }
 
-    void captionsFitTheirControls_data()
+    void captionsAreReadable_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<QSize>("client");
-        // The pupil's screens in a state of a practice; the others as they open.
-        const char *const screens[]
-            = {"start",        "practice",        "printout", "certificate",  "Valutazione",
-               "StampaSchede", "InizioSchedario", "Sfondo",   "Maschera",     "Istruzioni",
-               "Operazioni",   "Esempi",          "Autore",   "Informazioni", "Istruzioni2",
-               "NonFunziona",  "Impostazioni"};
-        for (const char *screen : screens) {
-            for (const QSize size :
-                 {QSize(800, 600), QSize(1024, 768), QSize(1366, 700), QSize(1280, 1024)}) {
-                QTest::addRow("%s %dx%d", screen, size.width(), size.height())
-                    << QString::fromLatin1(screen) << size;
+        for (std::size_t i = 0; i < screens().size(); ++i) {
+            for (const QSize size : kSizes) {
+                QTest::addRow("%s %dx%d", screens()[i].name, size.width(), size.height())
+                    << int(i) << size;
             }
         }
     }
-    void captionsFitTheirControls()
+    void captionsAreReadable()
     {
-        QFETCH(QString, screen);
+        QFETCH(int, screen);
         QFETCH(QSize, client);
-        Form *f = nullptr;
-        if (screen == u"start"_s) {
-            f = chosen(3, 2);
-            QCOMPARE(label(f, u"Label1"_s)->text(),
-                     u"Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s);
-        } else if (screen == u"practice"_s) {
-            frmInizio *s = chosen(6, 2);
-            PRESS(button(s, u"Option3(0)"_s));
-            f = t->program->loaded<FrmOperativo>();
-        } else if (screen == u"printout"_s) {
-            fillLog(t->stato(), 20);
-            f = t->program->showForm<FrmStampaEsercizio>();
-            QCOMPARE(label(f, u"LblOp(20)"_s)->text(), logLine(20));
-        } else if (screen == u"certificate"_s) {
-            fillLog(t->stato(), 20);
-            t->stato().esatteValutazione = 17;
-            t->stato().nomeAlunno = u"mario rossi"_s;
-            f = t->program->showForm<FrmAttestato>();
-        } else {
-            const int id = int(std::find(std::begin(kOthers), std::end(kOthers), screen)
-                               - std::begin(kOthers));
-            QVERIFY(id < int(std::size(kOthers)));
-            f = t->program->show(ScreenId(int(ScreenId::Valutazione) + id));
-        }
+        const ScreenCase &c = screens()[std::size_t(screen)];
+        Form *f = c.open(*t);
         QVERIFY(f);
-        resizeClient(f, client);
+        if (c.control)
+            QCOMPARE(shownCaption(controlOf(f, QString::fromLatin1(c.control))), c.text);
+        else if (!c.text.isEmpty())
+            QCOMPARE(f->windowTitle(), c.text);
+        // A new size draws the start screen's curtains again: they are opened before looking.
+        const auto resized = [f](QSize size) {
+            resizeClient(f, size);
+            if (auto *start = qobject_cast<frmInizio *>(f))
+                openCurtains(start);
+        };
+        // Where everything has room, every caption has its design font.
+        resized({3200, 2400});
+        f->grab();
+        const auto designFonts = currentFonts(f);
+
+        resized(client);
         QCOMPARE(f->client()->size(), client);
-        const QStringList faults = textsNotFitting(f);
+        QStringList faults = textsNotFitting(f);
+        QStringList small = textsTooSmall(f, kSmallestReadable);
+        if (c.smallAt800 && client == QSize(800, 600)) {
+            const QStringList allowed
+                = QString::fromLatin1(c.smallAt800).split(u'(', Qt::SkipEmptyParts);
+            small.removeIf([&](const QString &fault) {
+                return std::any_of(allowed.begin(), allowed.end(), [&](const QString &name) {
+                    return fault.startsWith(name + u'(');
+                });
+            });
+            QVERIFY2(textsTooSmall(f, 6.0).isEmpty(),
+                     qPrintable(textsTooSmall(f, 6.0).join(u'\n')));
+        }
+        faults << small << groupsOfMixedSizes(f, designFonts) << textsCoveredBySiblings(f)
+               << badlyWrappedButtons(f);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    // The summary keeps its design font where there is room, and is made smaller (on one line,
-    // as designed) where there is not; it grows back when the window does.
+    // The summary keeps its design font where there is room, and is drawn smaller (on one line,
+    // as designed) only where there is not, never below 8 points; it grows back with the window.
     void designFontIsTheLargest()
     {
-        frmInizio *f = chosen(3, 2);
+        frmInizio *f = startChosen(*t, 3, 2);
         QLabel *summary = label(f, u"Label1"_s);
         resizeClient(f, {2400, 1800});
         textsNotFitting(f);
         const double design = summary->font().pointSizeF();
         QCOMPARE(design, 18.0);
-        resizeClient(f, {800, 600});
+        resizeClient(f, {640, 480});
         textsNotFitting(f);
-        const double small = summary->font().pointSizeF();
-        QVERIFY2(small < design, qPrintable(QString::number(small)));
-        QVERIFY(QFontMetricsF(summary->font()).horizontalAdvance(summary->text())
-                <= summary->contentsRect().width());
+        // Widened into the free space beside it, or smaller: never cut.
+        openCurtains(f);
+        const QStringList faults = textsNotFitting(f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         resizeClient(f, {2400, 1800});
         textsNotFitting(f);
         QCOMPARE(summary->font().pointSizeF(), design);
@@ -168,6 +255,16 @@ private slots:
         // Sizes are drawn in whole pixels: a few quarter points may look alike.
         QVERIFY2(fitted >= boxAt && fits(fitted), qPrintable(QString::number(fitted)));
         QVERIFY2(!fits(fitted + 0.25), qPrintable(QString::number(fitted)));
+    }
+
+private:
+    static QString shownCaption(QWidget *w)
+    {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        return {};
     }
 };
 

@@ -4,10 +4,12 @@
 #include "PracticeFixture.h"
 
 #include "screens/common/LineWidget.h"
+#include "screens/start/frmInizio.h"
 
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,6 +45,54 @@ class TestPracticeScreen : public QObject, PracticeFixture
         if (!folder.isEmpty())
             image.save(QDir(folder).filePath(
                 QStringLiteral("practice-%1.png").arg(QString::fromUtf8(name))));
+    }
+
+    static void activate(QWidget *w)
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    // A key pressed and released on whatever has the keyboard focus.
+    static void key(QWidget *window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString &text = {})
+    {
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
+        QApplication::sendEvent(to, &press);
+        if (QApplication::focusWidget())
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    // Tab until `target` has the focus, as a keyboard user looks for it.
+    static void tabTo(QWidget *window, QWidget *target)
+    {
+        QStringList visited;
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != target; ++tabs) {
+            key(window, Qt::Key_Tab);
+            if (tabs < 12)
+                visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : u"(none)"_s);
+        }
+        QVERIFY2(QApplication::focusWidget() == target,
+                 qPrintable(u"Tab never reaches "_s + target->objectName() + u": "_s
+                            + visited.join(u", "_s)));
+    }
+    // Types an answer with the keys: digits (every other one on the keypad) or a sign.
+    static void typeAnswer(QWidget *window, const QString &answer)
+    {
+        bool keypad = false;
+        for (const QChar c : answer) {
+            if (c.isDigit()) {
+                key(window, Qt::Key(Qt::Key_0 + c.digitValue()),
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier, QString(c));
+                keypad = !keypad;
+            } else {
+                const Qt::Key k = c == u'=' ? Qt::Key_Equal
+                    : c == u'<'             ? Qt::Key_Less
+                                            : Qt::Key_Greater;
+                key(window, k, Qt::NoModifier, QString(c));
+            }
+        }
     }
 
 private slots:
@@ -317,45 +367,139 @@ private slots:
         QCOMPARE(t->random.draws, draws);
     }
 
-    // Keys never enter an answer nor press a keypad button; only Enter on "OK" acts.
-    void keyboard()
+    // The keys act as the keypad buttons, only while those can be pressed: digits of the main row
+    // and of the keypad, Backspace as "Cancella", Enter as "Verifica".
+    void keysActAsTheKeypad()
+    {
+        script(6, 6, 1); // 6 + 6 = ?
+        FrmOperativo *f = open();
+        QVERIFY(f);
+        STEP(activate(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
+        // Nothing typed: Backspace and Enter reach disabled buttons and do nothing.
+        key(f, Qt::Key_Backspace);
+        key(f, Qt::Key_Return);
+        QCOMPARE(caption(f, u"LblEsito"_s), QString());
+        QCOMPARE(caption(f, u"lblRisultato1"_s), u"?"_s);
+        key(f, Qt::Key_1);
+        key(f, Qt::Key_3, Qt::KeypadModifier);
+        QCOMPARE(caption(f, u"lblRisultato1"_s), u"13"_s);
+        key(f, Qt::Key_Backspace);
+        QCOMPARE(caption(f, u"lblRisultato1"_s), u"1"_s);
+        key(f, Qt::Key_2, Qt::KeypadModifier);
+        // Signs mean nothing on the number keypad.
+        key(f, Qt::Key_Less, Qt::NoModifier, u"<"_s);
+        QCOMPARE(caption(f, u"lblRisultato1"_s), u"12"_s);
+        key(f, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(caption(f, u"LblEsito"_s), u"Esatto"_s);
+        // Judged: the digits are disabled and type nothing.
+        key(f, Qt::Key_5);
+        QCOMPARE(caption(f, u"lblRisultato1"_s), u"12"_s);
+        QCOMPARE(t->stato().risposteEsatte, int16_t(1));
+    }
+
+    // Whole practices from the start screen with the keyboard alone: Tab to a control, Space or
+    // Enter to press it, keys for the answers; the help refused three times brings the
+    // intervention, whose "OK" takes Enter; the help accepted shows the answer.
+    void wholePracticeByKeyboard_data()
+    {
+        QTest::addColumn<int>("objective");
+        QTest::newRow("1. result") << 1;
+        QTest::newRow("5. sign") << 5;
+    }
+    void wholePracticeByKeyboard()
+    {
+        QFETCH(int, objective);
+        auto *s = t->program->showForm<frmInizio>();
+        STEP(activate(s));
+        // Shown at its size: the curtains are drawn back (they cover the screen till then).
+        openCurtains(s);
+        if (objective > 3) {
+            STEP(tabTo(s, label(s, u"lblCambiaOb"_s)));
+            key(s, Qt::Key_Space);
+        }
+        STEP(tabTo(s, button(s, u"Option1(%1)"_s.arg(objective - 1))));
+        key(s, Qt::Key_Space);
+        STEP(tabTo(s, button(s, u"Option2(0)"_s)));
+        key(s, Qt::Key_Return);
+        STEP(tabTo(s, button(s, u"Option3(0)"_s)));
+        key(s, Qt::Key_Space);
+        auto *f = t->program->loaded<FrmOperativo>();
+        QVERIFY(f && f->isVisible());
+        STEP(activate(f));
+        const Stato &st = t->stato();
+
+        for (int n = 1; n <= 20; ++n) {
+            const bool sign = asksSign(f);
+            QCOMPARE(sign, objective == 5);
+            const QString right = st.rispostaEsatta.trimmed();
+            QVERIFY(!right.isEmpty());
+            // A wrong answer of the same length.
+            QString wrong = right;
+            if (sign)
+                wrong = right == u"="_s ? u"<"_s : u"="_s;
+            else
+                wrong.back() = wrong.back() == u'0' ? u'1' : u'0';
+            if (n == 1) {
+                for (int refusal = 0; refusal < 3; ++refusal) {
+                    STEP(typeAnswer(f, wrong));
+                    key(f, Qt::Key_Return);
+                    QCOMPARE(caption(f, u"LblEsito"_s), u"Errato"_s);
+                    QCOMPARE(QApplication::focusWidget(),
+                             static_cast<QWidget *>(button(f, u"Option3(0)"_s)));
+                    key(f, Qt::Key_Return); // "No"
+                }
+                QCOMPARE(frontPanel(f)->objectName(), u"fraIntervento"_s);
+                QCOMPARE(QApplication::focusWidget(),
+                         static_cast<QWidget *>(button(f, u"optOK"_s)));
+                key(f, Qt::Key_Return);
+            } else if (n == 2) {
+                STEP(typeAnswer(f, wrong));
+                key(f, Qt::Key_Enter, Qt::KeypadModifier);
+                STEP(tabTo(f, button(f, u"Option3(1)"_s))); // "Sì"
+                key(f, Qt::Key_Space);
+            } else {
+                STEP(typeAnswer(f, right));
+                key(f, Qt::Key_Return);
+                QCOMPARE(caption(f, u"LblEsito"_s), u"Esatto"_s);
+            }
+            if (n <= 2) {
+                QCOMPARE(caption(f, sign ? u"lblCorrezioneS"_s : u"lblCorrezione"_s).trimmed(),
+                         right);
+            }
+            if (n < 20) {
+                STEP(tabTo(f, sign ? signKey(f, 4) : digitKey(f, 12))); // "Avanti"
+                key(f, Qt::Key_Space);
+            }
+        }
+        QCOMPARE(frontPanel(f)->objectName(), u"fraAvviso"_s);
+        QCOMPARE(st.numOperazioni, int16_t(20));
+        QCOMPARE(st.risposteEsatte, int16_t(18));
+        QVERIFY(st.registro[1].contains(u"°"_s));
+        QVERIFY(!st.registro[20].isEmpty());
+    }
+
+    // The intervention's "OK" takes Enter and Space; every other key is discarded.
+    void interventionKeys()
     {
         script(6, 6, 1); // 6 + 6 = 12
         FrmOperativo *f = open();
         QVERIFY(f);
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(digitKey(f, 0)));
-        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(caption(f, u"lblRisultato1"_s), QStringLiteral("?"));
-        QVERIFY(t->stato().rispostaAlunno.isEmpty());
-
-        STEP(type(f, u"11"_s));
-        digitKey(f, 11)->setFocus();
-        QTest::keyClick(digitKey(f, 11), Qt::Key_Return);
-        QTest::keyClick(digitKey(f, 11), Qt::Key_Space);
-        QCOMPARE(caption(f, u"LblEsito"_s), QString()); // not judged
-
+        STEP(activate(f));
         for (int n = 0; n < 3; ++n) {
+            STEP(type(f, u"11"_s));
             STEP(verify(f));
-            QCOMPARE(QApplication::focusWidget(),
-                     static_cast<QWidget *>(button(f, u"Option3(0)"_s)));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // not a "No"
-            QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraAiuto"));
             STEP(PRESS(button(f, u"Option3(0)"_s)));
-            if (n < 2)
-                STEP(type(f, u"11"_s));
         }
         PushOptionButton *ok = button(f, u"optOK"_s);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
         keepPicture(f->grab().toImage(), "intervention");
         const QString logBefore = t->stato().registro[1];
-        for (Qt::Key key : {Qt::Key_A, Qt::Key_1, Qt::Key_Space, Qt::Key_Escape})
-            QTest::keyClick(ok, key);
+        for (Qt::Key k : {Qt::Key_A, Qt::Key_1, Qt::Key_Backspace, Qt::Key_Escape})
+            QTest::keyClick(ok, k);
         QCOMPARE(t->stato().registro[1], logBefore);
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraIntervento"));
-        QTest::keyClick(ok, Qt::Key_Enter);
+        QTest::keyClick(ok, Qt::Key_Space);
         QCOMPARE(frontPanel(f)->objectName(), QStringLiteral("fraTastierino"));
         QCOMPARE(caption(f, u"lblCorrezione"_s), QStringLiteral("12"));
         QVERIFY(t->stato().registro[1].contains(QStringLiteral(" 12°  ")));

@@ -382,20 +382,23 @@ private slots:
         QCOMPARE(practice->windowModality(), Qt::NonModal);
     }
 
-    void buttonsActOnTheMouseOnly()
+    // Any mouse button acts, and so do Space and Enter on the focused button; other keys do not.
+    void buttonsActOnTheMouseAndTheirKeys()
     {
         fillLog(stato(), 5);
         auto *f = open();
         QCOMPARE(f->focusWidget(), button(f, 0));
         auto *stampa = button(f, 2);
         stampa->setFocus();
+        QTest::keyClick(stampa, Qt::Key_P);
+        QTest::keyClick(stampa, Qt::Key_1);
+        QVERIFY(tp->messages.shown.isEmpty());
+        QTest::mousePress(stampa, Qt::RightButton, Qt::NoModifier, stampa->rect().center());
+        QCOMPARE(tp->messages.shown, QStringList{kTooFew});
         QTest::keyClick(stampa, Qt::Key_Space);
         QTest::keyClick(stampa, Qt::Key_Return);
         QTest::keyClick(stampa, Qt::Key_Enter);
-        QVERIFY(tp->messages.shown.isEmpty());
-        // Any mouse button acts.
-        QTest::mousePress(stampa, Qt::RightButton, Qt::NoModifier, stampa->rect().center());
-        QCOMPARE(tp->messages.shown, QStringList{kTooFew});
+        QCOMPARE(tp->messages.shown, QStringList(4, kTooFew));
     }
 
     void attestatoOpensTheCertificateBesideThisScreen()

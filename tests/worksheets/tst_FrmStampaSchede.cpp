@@ -24,10 +24,7 @@ namespace {
 
 const QString kNoCourier = u"Devi installare il font Courier o il font Courier New"_s;
 const QString kPrinterFailed = u"Errore della stampante: la pagina non è stata stampata."_s;
-const QString kNoSheet
-    = u"Nessuna scheda da stampare: visualizza prima la scheda degli alunni o quella dei docenti."_s;
 const QString kObjective1 = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DEL RISULTATO"_s;
-const QString kObjective2 = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DI UN TERMINE"_s;
 const QString kObjective3
     = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE"_s;
 
@@ -172,7 +169,8 @@ private slots:
         QCOMPARE(stato().livelloScheda, int16_t(2));
         QCOMPARE(button(f, u"Option2(1)"_s)->textColor(), QColor(0xFF0000));
         QCOMPARE(f->focusWidget(), command(f, u"CmdSchedaAlunni"_s));
-        QVERIFY(reachable(command(f, u"CmdStampaAlunni"_s)));
+        // Nothing to print until this level's sheet is shown.
+        QVERIFY(!reachable(command(f, u"CmdStampaAlunni"_s)));
         QVERIFY(!frame(f, u"Frame4"_s)->isEnabled());
         // The level press built a sheet of this objective and level.
         QVERIFY(stato().schedaAlunni[60].endsWith(u"  =   ."_s)
@@ -181,6 +179,7 @@ private slots:
         CLICK(command(f, u"CmdSchedaAlunni"_s));
         QVERIFY(frame(f, u"Frame4"_s)->isEnabled());
         QCOMPARE(f->focusWidget(), command(f, u"CmdSchedaDocenti"_s));
+        QVERIFY(reachable(command(f, u"CmdStampaAlunni"_s)));
         QVERIFY(reachable(command(f, u"CmdStampaDocenti"_s)));
         QVERIFY(!line(f, 1).isEmpty() && !line(f, 60).isEmpty());
 
@@ -350,31 +349,90 @@ private slots:
         QCOMPARE(calls.mid(calls.size() - 5, 2), (QStringList{u"size 8"_s, u"x 1000"_s}));
     }
 
-    void nothingShownNothingPrinted()
+    // A level press clears the sheet shown, answers and all, and nothing is printed until the
+    // pupils' sheet of the new level is shown: not even when a view button gets the focus.
+    void levelPressWithdrawsTheSheet_data()
     {
+        QTest::addColumn<bool>("teachersShown");
+        QTest::addColumn<int>("objective");
+        QTest::newRow("teachers' sheet, same objective") << true << -1;
+        QTest::newRow("teachers' sheet, new objective") << true << 1;
+        QTest::newRow("pupils' sheet, same objective") << false << -1;
+        QTest::newRow("nothing shown yet") << false << -2;
+    }
+    void levelPressWithdrawsTheSheet()
+    {
+        QFETCH(bool, teachersShown);
+        QFETCH(int, objective);
+        FrmStampaSchede *f = nullptr;
+        if (objective == -2) {
+            f = open();
+            PRESS(button(f, u"Option1(0)"_s));
+        } else {
+            f = openWithPupilsSheet(0, 0);
+            if (teachersShown)
+                CLICK(command(f, u"CmdSchedaDocenti"_s));
+            if (objective >= 0)
+                PRESS(button(f, u"Option1(%1)"_s.arg(objective)));
+        }
+        PRESS(button(f, u"Option2(2)"_s));
+        QCOMPARE(shownSheet(f), QStringList(60, QString()));
+        for (const QString &view : {u"CmdSchedaDocenti"_s, u"CmdSchedaAlunni"_s}) {
+            if (command(f, view)->isEnabled())
+                command(f, view)->setFocus(Qt::TabFocusReason);
+            QVERIFY(!reachable(command(f, u"CmdStampaAlunni"_s)));
+            QVERIFY(!reachable(command(f, u"CmdStampaDocenti"_s)));
+        }
+
+        CLICK(command(f, u"CmdSchedaAlunni"_s));
+        const QString objectiveNow = stato().testoObiettivo;
+        CLICK(command(f, u"CmdStampaAlunni"_s));
+        QVERIFY(tp->messages.shown.isEmpty());
+        // The pupils get their own sheet of the new level, under its objective, without answers.
+        QCOMPARE(printer().calls, pageCalls(u"Courier New"_s, objectiveNow, 12));
+        for (int i = 1; i <= 60; ++i)
+            QCOMPARE(stato().registro[i], stato().schedaAlunni[i]);
+        QCOMPARE(stato().numMin, int16_t(60));
+    }
+
+    // Buttons of a disabled frame are drawn disabled: their caption is not in its enabled colour.
+    void disabledFramesLookDisabled_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("level") << u"Option2(3)"_s; // not the level pressed, which turns red
+        QTest::newRow("pupils' view") << u"CmdSchedaAlunni"_s;
+        QTest::newRow("teachers' view") << u"CmdSchedaDocenti"_s;
+    }
+    void disabledFramesLookDisabled()
+    {
+        QFETCH(QString, control);
         auto *f = open();
-        pressOn(button(f, u"Option1(0)"_s));
-        pressOn(button(f, u"Option2(0)"_s));
-        CLICK(command(f, u"CmdStampaAlunni"_s));
-        QCOMPARE(tp->messages.shown, QStringList{kNoSheet});
-        QCOMPARE(printer().calls, QStringList());
+        QWidget *w = controlOf(f, control);
+        QWidget *elsewhere = command(f, u"Command1"_s);
+        const auto *option = qobject_cast<PushOptionButton *>(w);
+        const QRgb caption = option
+            ? option->textColor().rgb()
+            : w->palette().color(QPalette::Active, QPalette::ButtonText).rgb();
+        const auto pixelsOf = [caption](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += (image.pixel(x, y) & 0xFFFFFF) == (caption & 0xFFFFFF);
+            return n;
+        };
+        QVERIFY(!w->isEnabled());
+        elsewhere->setFocus();
+        const QImage disabled = w->grab().toImage();
+        PRESS(button(f, u"Option1(0)"_s));
+        PRESS(button(f, u"Option2(0)"_s));
+        CLICK(command(f, u"CmdSchedaAlunni"_s));
+        QVERIFY(w->isEnabled());
+        elsewhere->setFocus();
+        const QImage enabled = w->grab().toImage();
+        QVERIFY(pixelsOf(enabled) > 10);
+        QCOMPARE(pixelsOf(disabled), 0);
     }
 
-    // A sheet shown under one objective prints under that objective, whatever was chosen since.
-    void theBufferKeepsItsObjective()
-    {
-        auto *f = openWithPupilsSheet(0, 0);
-        const QString last = stato().registro[60];
-        pressOn(button(f, u"Option1(1)"_s));
-        pressOn(button(f, u"Option2(2)"_s));
-        QCOMPARE(stato().testoObiettivo, kObjective2);
-        CLICK(command(f, u"CmdStampaAlunni"_s));
-        QCOMPARE(printer().calls.count(u"line "_s + kObjective1), 2);
-        QCOMPARE(printer().calls.count(u"line "_s + kObjective2), 0);
-        QVERIFY(printer().calls.contains(u"line "_s + last));
-    }
-
-    // After a new objective or level, the answers are offered only for a sheet the pupils saw.
     void newChoiceLocksTheTeachersFrame_data()
     {
         QTest::addColumn<QString>("press");

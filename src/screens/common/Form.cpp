@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "screens/common/ControlTable.h"
+#include "screens/common/KeyboardFocus.h"
 #include "screens/common/Program.h"
 #include "screens/common/TextFit.h"
 
@@ -114,7 +115,7 @@ void Form::setKeepsOwnGeometry(QWidget *w)
 void Form::recordLayout()
 {
     records_.clear();
-    recordOf_.clear();
+    captions_.clear();
     const auto all = client_->findChildren<QWidget *>();
     for (QWidget *w : all) {
         Placement *placement = placementOf(w);
@@ -124,13 +125,7 @@ void Form::recordLayout()
         r.widget = w;
         r.fractions = twips::record(placement->design, designTwips_);
         if (hasFittedText(w)) {
-            if (!placement->designFont)
-                placement->designFont = w->font();
-            r.fitsText = true;
-            r.designFont = *placement->designFont;
-            // Controls stand at their design size until the first layout.
-            r.designBox = textBox(w).size();
-            recordOf_.insert(w, records_.size());
+            captions_.add(w);
             w->installEventFilter(this);
         }
         records_.push_back(std::move(r));
@@ -141,42 +136,17 @@ void Form::applyLayout()
 {
     const QSizeF size = client_->size();
     for (Record &r : records_) {
-        if (!r.widget)
-            continue;
-        r.widget->setGeometry(twips::apply(r.fractions, size));
-        // Hidden captions are fitted when they are first drawn.
-        if (r.fitsText && r.widget->isVisibleTo(client_))
-            fitText(r);
+        if (r.widget)
+            r.widget->setGeometry(twips::apply(r.fractions, size));
     }
-}
-
-void Form::fitText(Record &r)
-{
-    QWidget *w = r.widget;
-    const QString text = shownText(w);
-    const QSize box = textBox(w).size();
-    if (text == r.fittedText && box == r.fittedBox)
-        return;
-    if (text != r.fittedText || r.fittedText.isNull())
-        r.lines = designLines(r.designFont, text, r.designBox, wrapsWords(w));
-    r.fittedText = text;
-    r.fittedBox = box;
-    const double points = fittedPointSize(r.designFont, text, box, r.lines);
-    if (w->font().pointSizeF() != points) {
-        QFont font = r.designFont;
-        font.setPointSizeF(points);
-        w->setFont(font);
-    }
+    captions_.fitAll();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // A caption set since the last layout is fitted before it is drawn.
-    if (event->type() == QEvent::Paint) {
-        const auto found = recordOf_.constFind(watched);
-        if (found != recordOf_.constEnd() && records_[*found].widget)
-            fitText(records_[*found]);
-    }
+    if (event->type() == QEvent::Paint)
+        captions_.fitBeforePaint(watched);
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             applyLayout();
@@ -195,6 +165,15 @@ void Form::clientPressed(QWidget *control)
     // background.
     if (!control)
         backgroundPressed();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget *to = nextInReadingOrder(client_, focusWidget(), next);
+    if (!to)
+        return QMainWindow::focusNextPrevChild(next);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "screens/common/ControlTable.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/common/ScreenId.h"
+#include "screens/common/TextFit.h"
 
 #include <QFont>
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <QPointer>
 
 #include <array>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -64,8 +64,8 @@ protected:
     // Records the proportions of every control built so far.
     void recordLayout();
     // Moves every recorded control to its proportional place in the current client area, and
-    // draws every label's and button's caption at the largest size up to its design font that
-    // fits its box (see TextFit.h). A caption changed later is fitted when it is next drawn.
+    // fits every label's and button's caption to its room (see TextFit.h). A caption changed
+    // later is fitted when it is next drawn.
     void applyLayout();
     // Runs after every re-layout; screens place what follows the layout here.
     virtual void afterResize() { }
@@ -82,21 +82,15 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab go through the controls a user can see and use, in reading order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Record
     {
         QPointer<QWidget> widget;
         twips::Fractions fractions;
-        // Captions only: the design font and text box, and what the font was last fitted to.
-        bool fitsText = false;
-        QFont designFont;
-        QSizeF designBox;
-        QString fittedText;
-        QSize fittedBox;
-        int lines = 1;
     };
-    void fitText(Record &r);
 
     // What the form knows of a control's place, kept here rather than on the widget.
     struct Placement
@@ -104,9 +98,6 @@ private:
         QPointer<QWidget> widget; // null once the control is gone: its address may be reused
         QRectF design;
         bool ownGeometry = false;
-        // The caption's font as designed, taken at the first recording: a later recording must
-        // not take a fitted font for the design.
-        std::optional<QFont> designFont;
     };
     // The placement of `w`, or nullptr when the form has none for it.
     Placement *placementOf(const QWidget *w);
@@ -116,8 +107,9 @@ private:
     QWidget *client_;
     QSizeF designTwips_;
     std::vector<Record> records_;
-    QHash<const QObject *, std::size_t> recordOf_;
     std::unordered_map<const QWidget *, Placement> placements_;
+    // The captions of the recorded controls, fitted after every layout and before being drawn.
+    CaptionFitter captions_;
     bool maximized_ = true;
     bool sizedForMenu_ = false;
 };

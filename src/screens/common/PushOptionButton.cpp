@@ -11,9 +11,9 @@ PushOptionButton::PushOptionButton(const QString &text, QWidget *parent)
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setCheckable(false);
-    // The mouse never makes a click (press and release are taken above) and neither do the keys:
-    // a click comes only from the "press" action of a screen reader or a switch device, and
-    // acts as the pupil's press does.
+    // The mouse never makes a click (press and release are taken above): a click comes from the
+    // "press" action of a screen reader or a switch device, or from Space or Enter while the
+    // button has the focus, and acts as the pupil's press does.
     connect(this, &QAbstractButton::clicked, this, &PushOptionButton::pressedByMouse);
 }
 
@@ -31,6 +31,15 @@ void PushOptionButton::setColors(const QColor &normal, const QColor &focused)
     update();
 }
 
+void PushOptionButton::setDrawnCaption(const QString &lines)
+{
+    if (lines == drawn_ && drawnFor_ == text())
+        return;
+    drawn_ = lines;
+    drawnFor_ = text();
+    update();
+}
+
 QSize PushOptionButton::sizeHint() const
 {
     return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 12);
@@ -40,10 +49,10 @@ void PushOptionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, face());
-    p.setPen(isEnabled() ? text_ : QColor(0x90, 0x90, 0x90));
+    p.setPen(isEnabled() ? text_ : QColor(kDisabledText));
     p.setFont(font());
     p.drawText(QRectF(rect().marginsRemoved(kTextInset)), Qt::AlignCenter | Qt::TextWordWrap,
-               text());
+               drawnCaption());
 }
 
 QPixmap PushOptionButton::face() const
@@ -115,6 +124,8 @@ void PushOptionButton::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Select:
         event->accept();
+        if (!event->isAutoRepeat())
+            click();
         return;
     default:
         QWidget::keyPressEvent(event);

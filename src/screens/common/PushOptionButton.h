@@ -11,13 +11,15 @@
 // (any mouse button; the double-click event counts as the second press), never stays selected, and
 // shows the keyboard focus by its colour: light orange normally, orange while focused. A keypad
 // button also turns orange when the mouse is released on it, once switched on for it. Space and
-// Enter do nothing.
+// Enter press it while it has the focus, as the mouse does.
 class PushOptionButton : public QAbstractButton
 {
     Q_OBJECT
 public:
     static constexpr QRgb kNormal = rgb::opaque(rgb::LightOrange);
     static constexpr QRgb kFocused = rgb::opaque(rgb::Orange);
+    // The caption of a button that cannot be pressed.
+    static constexpr QRgb kDisabledText = rgb::opaque(0x909090);
     // Between the button's edge and the rectangle its caption is drawn in.
     static constexpr QMargins kTextInset{5, 3, 5, 3};
 
@@ -33,6 +35,12 @@ public:
     void setReleaseTurnsOrange(bool on) { releaseTurnsOrange_ = on; }
 
     QSize sizeHint() const override;
+
+    // The caption as it is drawn: the text, or the lines the fitting broke it into.
+    QString drawnCaption() const { return drawnFor_ == text() ? drawn_ : text(); }
+    // Draws the caption as `lines` (the text with line breaks chosen for it) while the text stays
+    // what it is.
+    void setDrawnCaption(const QString &lines);
 
 signals:
     // A mouse button went down on the button, or an assistive tool pressed it (its
@@ -59,4 +67,6 @@ private:
     QColor back_{kNormal};
     QColor text_{Qt::black};
     bool releaseTurnsOrange_ = false;
+    QString drawn_;
+    QString drawnFor_;
 };

@@ -7,17 +7,21 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Sizes are looked for in quarter points.
 constexpr double kStep = 0.25;
+// Between a widened caption and its neighbour.
+constexpr int kGap = 2;
 
 constexpr int kWrap = Qt::TextWordWrap;
 
@@ -31,13 +35,25 @@ int lineCount(const QFontMetricsF &fm, const QSizeF &size)
     return std::max(1, int(std::lround(size.height() / fm.lineSpacing())));
 }
 
-bool fits(const QFont &font, const QString &text, QSizeF box, int lines)
+bool fitsWrapped(const QFont &font, const QString &text, QSizeF box, int lines)
 {
     const QFontMetricsF fm(font);
     const QSizeF size = wrappedSize(fm, text, box.width());
     // A word wider than the box is cut: it does not fit however many lines there are.
     return size.width() <= box.width() && size.height() <= box.height()
         && lineCount(fm, size) <= lines;
+}
+
+bool fitsBroken(const QFont &font, const QString &text, QSizeF box, int lines)
+{
+    const QStringList broken = captionLines(font, text, box.width(), lines);
+    if (broken.isEmpty())
+        return false;
+    const QSizeF size = QFontMetricsF(font)
+                            .boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::AlignCenter | kWrap,
+                                          broken.join(QLatin1Char('\n')))
+                            .size();
+    return size.width() <= box.width() && size.height() <= box.height();
 }
 
 int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
@@ -52,24 +68,38 @@ int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF des
     return breaks;
 }
 
-double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
+// The largest size from `floor` up to the design font's at which the text fits; 0 when it does
+// not fit even at `floor`.
+double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines,
+                         double floor, bool broken)
 {
+    const auto fits = [&](const QFont &font) {
+        return broken ? fitsBroken(font, text, box, lines) : fitsWrapped(font, text, box, lines);
+    };
     const double design = designFont.pointSizeF();
-    if (text.isEmpty() || design <= kSmallestFittedPoints || fits(designFont, text, box, lines))
+    if (text.isEmpty() || fits(designFont))
         return design;
-    // Bisection over quarter points: the text fits at `low` (or nothing fits), not at `high`.
     QFont font = designFont;
-    int low = int(kSmallestFittedPoints / kStep);
+    int low = int(std::ceil(floor / kStep));
+    font.setPointSizeF(low * kStep);
+    if (low * kStep >= design || !fits(font))
+        return 0;
+    // Bisection over quarter points: the text fits at `low`, not at `high`.
     int high = int(std::ceil(design / kStep));
     while (high - low > 1) {
         const int mid = (low + high) / 2;
         font.setPointSizeF(mid * kStep);
-        if (fits(font, text, box, lines))
+        if (fits(font))
             low = mid;
         else
             high = mid;
     }
     return low * kStep;
+}
+
+bool isSign(QStringView word)
+{
+    return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // Measuring text is the dearest part of laying a screen out, and a screen opened again (or the
@@ -79,7 +109,7 @@ constexpr qsizetype kRememberedAnswers = 4096;
 
 struct Question
 {
-    char kind; // 'L' design lines, 'P' fitted size
+    char kind; // 'L' design lines, 'P' wrapped size, 'B' broken size
     QFont font;
     double dpi;
     QSizeF box;
@@ -113,6 +143,48 @@ double remembered(char kind, const QFont &font, const QString &text, QSizeF box,
     const double value = answer();
     answers.insert(std::move(question), value);
     return value;
+}
+
+} // namespace
+
+namespace {
+
+double pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines, double floor,
+                 bool broken)
+{
+    return remembered(
+        broken ? 'B' : 'P', designFont, text, box, lines * 1000 + int(floor / kStep),
+        [&] { return measuredPointSize(designFont, text, box, lines, floor, broken); });
+}
+
+bool isLabel(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w);
+}
+
+// Whether `w` paints over what lies under it.
+bool paintsOver(const QWidget *w)
+{
+    return w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QLineEdit *>(w);
+}
+
+// The largest part of `room` that `cover` leaves free, on one of its four sides.
+QRect uncovered(const QRect &room, const QRect &cover)
+{
+    const QRect parts[] = {
+        QRect(QPoint(room.left(), room.top()), QPoint(cover.left() - 1, room.bottom())),
+        QRect(QPoint(cover.right() + 1, room.top()), QPoint(room.right(), room.bottom())),
+        QRect(QPoint(room.left(), room.top()), QPoint(room.right(), cover.top() - 1)),
+        QRect(QPoint(room.left(), cover.bottom() + 1), QPoint(room.right(), room.bottom())),
+    };
+    QRect best(room.topLeft(), QSize(0, 0));
+    for (const QRect &part : parts) {
+        if (part.isValid()
+            && qint64(part.width()) * part.height() > qint64(best.width()) * best.height())
+            best = part;
+    }
+    return best;
 }
 
 } // namespace
@@ -182,6 +254,359 @@ int designLines(const QFont &designFont, const QString &text, QSizeF designBox, 
 
 double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
 {
-    return remembered('P', designFont, text, box, lines,
-                      [&] { return measuredPointSize(designFont, text, box, lines); });
+    const double points = pointSize(designFont, text, box, lines, kSmallestFittedPoints, false);
+    return points > 0 ? points : kSmallestFittedPoints;
+}
+
+QStringList captionLines(const QFont &font, const QString &text, double width, int lines)
+{
+    // Words with their places in the text, so that a line keeps the blanks between its words.
+    struct Word
+    {
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<Word> words;
+    for (qsizetype i = 0; i < text.size();) {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        const qsizetype start = i;
+        while (i < text.size() && !text[i].isSpace())
+            ++i;
+        if (i > start)
+            words.push_back({start, i});
+    }
+    if (words.empty())
+        return {};
+    const auto view = [&](std::size_t i) {
+        return QStringView(text).mid(words[i].start, words[i].end - words[i].start);
+    };
+    const auto isShort = [&](std::size_t i) { return view(i).size() <= 3 && !isSign(view(i)); };
+    // Where a line may end: after word i, when neither it nor the next is a sign, the word
+    // before the break does not lean on the next (a short word), and the last word is not left
+    // alone when short.
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (isSign(view(i)) || isSign(view(i + 1)) || isShort(i))
+            continue;
+        if (i + 2 == words.size() && isShort(i + 1))
+            continue;
+        breaks.push_back(i);
+    }
+    const QFontMetricsF fm(font);
+    const auto lineOf = [&](std::size_t first, std::size_t last) {
+        return text.mid(words[first].start, words[last].end - words[first].start);
+    };
+    // Few words, few lines: every choice of breaks is tried, the fewest lines first, and of
+    // those the one whose longest line is shortest.
+    for (int count = 1; count <= lines && std::size_t(count) <= breaks.size() + 1; ++count) {
+        std::vector<std::size_t> chosen(std::size_t(count - 1));
+        for (std::size_t k = 0; k < chosen.size(); ++k)
+            chosen[k] = k;
+        QStringList best;
+        double bestWidth = width + 1;
+        while (true) {
+            QStringList candidate;
+            double widest = 0;
+            std::size_t first = 0;
+            for (std::size_t k = 0; k <= chosen.size(); ++k) {
+                const std::size_t last = k < chosen.size() ? breaks[chosen[k]] : words.size() - 1;
+                candidate << lineOf(first, last);
+                widest = std::max(widest, fm.horizontalAdvance(candidate.last()));
+                first = last + 1;
+            }
+            if (widest <= width && widest < bestWidth) {
+                best = candidate;
+                bestWidth = widest;
+            }
+            // The next choice of breaks, in order.
+            std::size_t k = chosen.size();
+            while (k > 0 && chosen[k - 1] == breaks.size() - chosen.size() + k - 1)
+                --k;
+            if (k == 0)
+                break;
+            ++chosen[k - 1];
+            for (std::size_t j = k; j < chosen.size(); ++j)
+                chosen[j] = chosen[j - 1] + 1;
+        }
+        if (!best.isEmpty())
+            return best;
+    }
+    return {};
+}
+
+void CaptionFitter::add(QWidget *w)
+{
+    if (indexOf_.contains(w))
+        return;
+    // A widget added again keeps the design font it was first added with, not a fitted one.
+    const auto known = designFonts_.constFind(w);
+    Caption c;
+    c.widget = w;
+    c.designFont = known != designFonts_.constEnd() ? *known : w->font();
+    designFonts_.insert(w, c.designFont);
+    // Controls stand at their design size until the first layout.
+    c.designBox = textBox(w).size();
+    c.placed = w->geometry();
+    c.opaque = isLabel(w) && w->autoFillBackground();
+    indexOf_.insert(w, captions_.size());
+    captions_.push_back(std::move(c));
+}
+
+void CaptionFitter::clear()
+{
+    captions_.clear();
+    indexOf_.clear();
+}
+
+std::vector<std::size_t> CaptionFitter::groupOf(std::size_t index) const
+{
+    const Caption &c = captions_[index];
+    const QWidget *w = c.widget;
+    if (!qobject_cast<const QAbstractButton *>(w))
+        return {index};
+    std::vector<std::size_t> group;
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        const QWidget *other = captions_[i].widget;
+        if (other && other->parentWidget() == w->parentWidget()
+            && other->metaObject() == w->metaObject() && captions_[i].designFont == c.designFont)
+            group.push_back(i);
+    }
+    return group;
+}
+
+void CaptionFitter::refresh(Caption &c)
+{
+    QWidget *w = c.widget;
+    // A geometry the fitting did not give was given by the layout or the screen.
+    if (c.widened.isNull() || w->geometry() != c.widened) {
+        c.placed = w->geometry();
+        c.widened = QRect();
+    }
+    if (!c.opaque)
+        return;
+    // An empty label over another caption does not hide it.
+    bool overText = false;
+    if (static_cast<QLabel *>(w)->text().isEmpty()) {
+        const QObjectList &siblings = w->parentWidget()->children();
+        for (const QObject *o : siblings) {
+            const auto *s = qobject_cast<const QWidget *>(o);
+            if (s && s != w && hasFittedText(s) && !shownText(s).isEmpty()
+                && s->geometry().intersects(c.placed)) {
+                overText = true;
+                break;
+            }
+        }
+    }
+    if (w->autoFillBackground() == overText) {
+        w->setAutoFillBackground(!overText);
+        w->update();
+    }
+}
+
+QRect CaptionFitter::roomOf(const Caption &c) const
+{
+    const QWidget *w = c.widget;
+    // The text box at the place the screen gave the control, in the parent's coordinates.
+    const QRect box = textBox(w);
+    const QMargins insets(box.left(), box.top(), w->width() - box.right() - 1,
+                          w->height() - box.bottom() - 1);
+    QRect room = c.placed.marginsRemoved(insets);
+    // Siblings stacked above that cover part of it (one that covers all of it hides the control
+    // on purpose: a page of choices behind another).
+    const QObjectList &siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+        const auto *s = qobject_cast<const QWidget *>(siblings[i]);
+        if (!s || s->isHidden() || !paintsOver(s) || s->geometry().contains(c.placed))
+            continue;
+        // Rows and columns laid out in proportion may share a pixel of rounding.
+        const QRect overlap = s->geometry() & room;
+        if (overlap.width() <= 1 || overlap.height() <= 1)
+            continue;
+        room = uncovered(room, s->geometry());
+    }
+    return room;
+}
+
+CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) const
+{
+    const QWidget *w = c.widget;
+    const QString text = shownText(w);
+    const double design = c.designFont.pointSizeF();
+    Fit fit{design, c.placed, text};
+    if (text.isEmpty() || room.isEmpty())
+        return fit;
+    const bool option = qobject_cast<const PushOptionButton *>(w);
+    // A caption of its own lines keeps them.
+    const bool broken = option && !text.contains(QLatin1Char('\n'));
+    const int twoLines
+        = broken || (isLabel(w) && wrapsWords(w)) ? std::max(c.designLines, 2) : c.designLines;
+
+    // Its design lines, down to a readable size, in its own room.
+    fit.points = pointSize(c.designFont, text, room.size(), c.designLines, kReadablePoints, broken);
+    const bool widens = isLabel(w) || qobject_cast<const QPushButton *>(w);
+    if (fit.points >= design || (fit.points > 0 && !widens))
+        return fit;
+    const double own = fit.points;
+
+    // A label or a command uses the free space beside it on its row before it shrinks.
+    if (widens) {
+        const QWidget *parent = w->parentWidget();
+        int leftEdge = kGap;
+        int rightEdge = parent->width() - 1 - kGap;
+        for (const QObject *o : parent->children()) {
+            const auto *s = qobject_cast<const QWidget *>(o);
+            if (!s || s == w || s->isHidden() || s->geometry().bottom() < c.placed.top()
+                || s->geometry().top() > c.placed.bottom())
+                continue;
+            if (qobject_cast<const QLabel *>(s) && shownText(s).isEmpty()
+                && !s->autoFillBackground())
+                continue;
+            if (s->geometry().left() > c.placed.right())
+                rightEdge = std::min(rightEdge, s->geometry().left() - 1 - kGap);
+            else if (s->geometry().right() < c.placed.left())
+                leftEdge = std::max(leftEdge, s->geometry().right() + 1 + kGap);
+        }
+        const int freeLeft = std::max(0, c.placed.left() - leftEdge);
+        const int freeRight = std::max(0, rightEdge - c.placed.right());
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const Qt::Alignment align = label ? label->alignment() : Qt::AlignHCenter;
+        const QFontMetricsF fm(c.designFont);
+        const int wanted = int(std::ceil(fm.horizontalAdvance(text))) - room.width() + 1;
+        int addLeft = 0;
+        int addRight = 0;
+        if (align & Qt::AlignHCenter) {
+            addLeft = addRight = std::clamp((wanted + 1) / 2, 0, std::min(freeLeft, freeRight));
+        } else if (align & Qt::AlignRight) {
+            addLeft = std::clamp(wanted, 0, freeLeft);
+        } else {
+            addRight = std::clamp(wanted, 0, freeRight);
+        }
+        if (addLeft + addRight > 0) {
+            const QRect wider = room.adjusted(-addLeft, 0, addRight, 0);
+            const double points = pointSize(c.designFont, text, wider.size(), c.designLines,
+                                            kReadablePoints, false);
+            if (points > own || (own == 0 && points == 0)) {
+                // All the free space it wanted or could get, even where that is not enough.
+                fit.geometry = c.placed.adjusted(-addLeft, 0, addRight, 0);
+                fit.points = points;
+            }
+        }
+        if (fit.points > 0)
+            return fit;
+    }
+
+    // A caption that may take two lines takes them before it goes below a readable size.
+    const QSize roomNow = room.adjusted(fit.geometry.left() - c.placed.left(), 0,
+                                        fit.geometry.right() - c.placed.right(), 0)
+                              .size();
+    if (twoLines > c.designLines) {
+        fit.points = pointSize(c.designFont, text, roomNow, twoLines, kReadablePoints, broken);
+        if (fit.points > 0)
+            return fit;
+    }
+    // Never cut: smaller still.
+    fit.points = pointSize(c.designFont, text, roomNow, twoLines, kSmallestFittedPoints, broken);
+    if (fit.points <= 0)
+        fit.points = kSmallestFittedPoints;
+    return fit;
+}
+
+void CaptionFitter::apply(Caption &c, const Fit &fit, double points)
+{
+    QWidget *w = c.widget;
+    if (fit.geometry != w->geometry()) {
+        w->setGeometry(fit.geometry);
+        c.widened = fit.geometry == c.placed ? QRect() : fit.geometry;
+    }
+    if (w->font().pointSizeF() != points) {
+        QFont font = c.designFont;
+        font.setPointSizeF(points);
+        w->setFont(font);
+    }
+    if (auto *option = qobject_cast<PushOptionButton *>(w)) {
+        const QString text = option->text();
+        QStringList lines;
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
+            QFont font = c.designFont;
+            font.setPointSizeF(points);
+            lines = captionLines(font, text, textBox(w).width(), std::max(c.designLines, 2));
+        }
+        option->setDrawnCaption(lines.isEmpty() ? text : lines.join(QLatin1Char('\n')));
+    }
+}
+
+void CaptionFitter::fitGroup(std::size_t index)
+{
+    const std::vector<std::size_t> group = groupOf(index);
+    std::vector<Fit> fits;
+    fits.reserve(group.size());
+    double points = 0;
+    for (std::size_t i : group) {
+        Caption &c = captions_[i];
+        refresh(c);
+        const QString text = shownText(c.widget);
+        if (text != c.fittedText || c.fittedText.isNull())
+            c.designLines = designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
+        c.fittedText = text;
+        c.fittedRoom = roomOf(c);
+        fits.push_back(fitOne(c, c.fittedRoom));
+        // The size of the group is the shown members' (one behind another is not shown); a
+        // hidden one takes it too, and the group is fitted again when it is first drawn.
+        const bool shown = c.widget->isVisibleTo(c.widget->window());
+        if (!shown)
+            c.fittedRoom = QRect();
+        if (!text.isEmpty() && shown && (points == 0 || fits.back().points < points))
+            points = fits.back().points;
+    }
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        Caption &c = captions_[group[k]];
+        // One size for the group: the largest that fits all of them.
+        const double own = group.size() > 1 && points > 0 ? points : fits[k].points;
+        apply(c, fits[k], own);
+        c.points = own;
+    }
+}
+
+void CaptionFitter::fitAll()
+{
+    std::vector<bool> done(captions_.size(), false);
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        Caption &c = captions_[i];
+        if (done[i] || !c.widget)
+            continue;
+        // Hidden captions are fitted when they are first drawn.
+        if (!c.widget->isVisibleTo(c.widget->window()))
+            continue;
+        const std::vector<std::size_t> group = groupOf(i);
+        for (std::size_t k : group)
+            done[k] = true;
+        fitGroup(i);
+    }
+}
+
+bool CaptionFitter::fitBeforePaint(const QObject *w)
+{
+    const auto found = indexOf_.constFind(w);
+    if (found == indexOf_.constEnd())
+        return false;
+    Caption &c = captions_[*found];
+    if (!c.widget)
+        return true;
+    // A control the fitting had widened and that was put back in its place since (by a layout
+    // while it was hidden) is fitted again, even where its text and room are the same.
+    const bool putBack = !c.widened.isNull() && c.widget->geometry() != c.widened;
+    refresh(c);
+    const QString text = shownText(c.widget);
+    // What a layout, a move or a page change did to a control in between is caught here: its
+    // caption is fitted again unless it is drawn whole as it stands.
+    const bool stillFits = qobject_cast<const PushOptionButton *>(c.widget)
+        || pointSize(c.widget->font(), text, textBox(c.widget).size(), c.designLines,
+                     kSmallestFittedPoints, false)
+            >= c.widget->font().pointSizeF();
+    if (!putBack && stillFits && text == c.fittedText && !c.fittedText.isNull()
+        && roomOf(c) == c.fittedRoom)
+        return true;
+    fitGroup(*found);
+    return true;
 }

@@ -1,20 +1,34 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QWidget;
 
-// Texts that do not fit their box: the design font is the largest a caption gets; where the
-// caption does not fit its control at the current size, it is drawn in the largest smaller size
-// that does, on as many lines as the design gives it, so it is never cut nor spills over a
-// neighbour.
+// Captions that stay readable at every window size. The design font is the largest a caption
+// gets; where it does not fit, in this order:
+// - a label uses the free space beside it on its row;
+// - the caption is drawn smaller, down to kReadablePoints;
+// - an option button takes a second line, broken only between words that can stand apart;
+// - only then is it drawn smaller still: it is never cut.
+// Buttons of one group (one parent, one kind, one design font: the objectives, the levels, a
+// frame's commands) share one size, the largest that fits all of them. A text is fitted to the
+// part of its box that no sibling stacked above it covers, and an empty label does not hide what
+// lies under it.
 
-// Below this a caption is unreadable anyway; it is not made smaller.
+// Below this a caption is hard to read: it is drawn smaller only where nothing else helps.
+inline constexpr double kReadablePoints = 8.0;
+// The last resort, for windows smaller than any the program is meant for: a caption is drawn
+// down to this size rather than cut, and no smaller.
 inline constexpr double kSmallestFittedPoints = 4.0;
 
-// Whether fitText looks after this widget: labels and buttons.
+// Whether the fitting looks after this widget: labels and buttons.
 bool hasFittedText(const QWidget *w);
 // The caption the widget shows (labels and buttons; empty for anything else).
 QString shownText(const QWidget *w);
@@ -30,3 +44,58 @@ int designLines(const QFont &designFont, const QString &text, QSizeF designBox, 
 // The largest point size, up to the design font's, at which `text` fits in `box` word-wrapped on
 // at most `lines` lines; kSmallestFittedPoints when nothing fits.
 double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines);
+
+// `text` broken into at most `lines` lines, each no wider than `width` in `font`, as evenly as
+// it can, and only between words that can stand apart: a sign stays with the word before it, and
+// a word of three characters or fewer with its neighbour. Empty when it cannot be done.
+QStringList captionLines(const QFont &font, const QString &text, double width, int lines);
+
+// The captions of one screen and their design fonts.
+class CaptionFitter
+{
+public:
+    // Looks after `w` from now on; the font it has the first time it is added is its design font.
+    void add(QWidget *w);
+    // Forgets the widgets (not their design fonts), before they are added again.
+    void clear();
+    // Fits every caption shown, after the controls were laid out.
+    void fitAll();
+    // Fits `w`'s caption again, with its group, where its text or its room changed since; false
+    // when `w` is not looked after.
+    bool fitBeforePaint(const QObject *w);
+
+private:
+    struct Caption
+    {
+        QPointer<QWidget> widget;
+        QFont designFont;
+        QSizeF designBox;
+        // The geometry the screen gave the control, and the one the fitting gave it in its
+        // place (wider, into free space), if any.
+        QRect placed;
+        QRect widened;
+        bool opaque = false;
+        // What the caption was last fitted to.
+        QString fittedText;
+        QRect fittedRoom;
+        int designLines = 1;
+        double points = 0;
+    };
+    struct Fit
+    {
+        double points;
+        QRect geometry;
+        QString drawn;
+    };
+
+    void refresh(Caption &c);
+    QRect roomOf(const Caption &c) const;
+    Fit fitOne(const Caption &c, const QRect &room) const;
+    void fitGroup(std::size_t index);
+    void apply(Caption &c, const Fit &fit, double points);
+    std::vector<std::size_t> groupOf(std::size_t index) const;
+
+    std::vector<Caption> captions_;
+    QHash<const QObject *, std::size_t> indexOf_;
+    QHash<const QObject *, QFont> designFonts_;
+};

@@ -104,6 +104,13 @@ void FrmOperativo::connectControls()
     onPress(Option4, [this](int i) { Option4_MouseDown(i); });
     connect(optOK, &PushOptionButton::pressedByMouse, &practice_, &Practice::confirmIntervention);
     optOK->installEventFilter(this);
+    // Enter on a keypad button verifies the answer rather than pressing that button.
+    for (auto *b : Option1)
+        b->installEventFilter(this);
+    for (auto *b : Option5)
+        b->installEventFilter(this);
+    // The audio switch is a control the keyboard and a screen reader reach and press.
+    Label7->setFocusPolicy(Qt::StrongFocus);
     connect(LblEsito, &ClickableLabel::pressed, this, &FrmOperativo::LblEsito_Click);
     connect(Label7, &ClickableLabel::pressed, this, &FrmOperativo::Label7_Click);
 }
@@ -284,12 +291,33 @@ bool FrmOperativo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == optOK && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             practice_.confirmIntervention();
             return true;
         }
         // Every other key is discarded; Tab still moves the focus.
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
+    if (event->type() == QEvent::KeyPress && qobject_cast<PushOptionButton *>(watched)) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (typedKey(keyEvent))
+            return true;
+        // Enter means "Verifica" on the keypads: it never types the digit or sign that has the
+        // focus (Space does, as a press of the focused button).
+        const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+        const auto isKey = [watched](const auto &keys, int count) {
+            return std::find(keys.begin(), keys.begin() + count, watched) != keys.begin() + count;
+        };
+        if (enter && (isKey(Option1, 10) || isKey(Option5, 3)))
+            return true;
+    }
     return Form::eventFilter(watched, event);
+}
+
+void FrmOperativo::keyPressEvent(QKeyEvent *event)
+{
+    if (typedKey(event))
+        event->accept();
+    else
+        Form::keyPressEvent(event);
 }

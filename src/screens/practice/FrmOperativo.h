@@ -13,6 +13,7 @@ class LineWidget;
 class PushOptionButton;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
@@ -62,6 +63,7 @@ protected:
     void backgroundPressed() override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     static std::span<const ControlRow> controlTable();
@@ -93,6 +95,9 @@ private:
     // Tells screen readers whether the answer boxes are crossed out.
     void describeCrossOut(bool crossed);
     void showVisualizza();
+    // A key typed on the screen acting as its keypad button (digits, "=", "<", ">", Backspace
+    // for "Cancella", Enter for "Verifica"), where that button could be pressed now.
+    bool typedKey(const QKeyEvent *event);
 
     Practice practice_;
     // The exercise on screen, kept to place its line again after a resize.

@@ -6,6 +6,7 @@
 #include "screens/common/PushOptionButton.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -113,4 +114,31 @@ void FrmOperativo::SoloAvantiSegni()
     Option5[SegnoAvanti]->setEnabled(true);
     Option5[SegnoEsco]->setEnabled(true);
     Option5[SegnoAvanti]->setFocus();
+}
+
+bool FrmOperativo::typedKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event->key();
+    const QString text = event->text();
+    PushOptionButton *target = nullptr;
+    // The digits of the main row and of the keypad alike.
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        target = Option1[key - Qt::Key_0];
+    else if (key == Qt::Key_Equal || text == QLatin1String("="))
+        target = Option5[0];
+    else if (key == Qt::Key_Less || text == QLatin1String("<"))
+        target = Option5[1];
+    else if (key == Qt::Key_Greater || text == QLatin1String(">"))
+        target = Option5[2];
+    else if (key == Qt::Key_Backspace)
+        target = Option1[Cancella];
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        target = practice_.asksSign() ? Option5[SegnoVerifica] : Option1[Verifica];
+    // A key acts only where its button could be pressed: shown on the keypad in front, enabled.
+    if (!target || !target->isVisible() || !target->isEnabled())
+        return false;
+    target->click();
+    return true;
 }

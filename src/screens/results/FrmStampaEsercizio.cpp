@@ -64,6 +64,11 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
     connect(cmdAvanti, &QPushButton::clicked, this, [this] { cmdAvanti_Click(); });
     // A child who typed a name presses Enter.
     connect(txtNome, &QLineEdit::returnPressed, this, [this] { cmdAvanti_Click(); });
+    // The name box is named by the label above it, without the blanks that space it out on
+    // the screen (a reader would pause on every one).
+    auto *prompt = client()->findChild<QLabel *>(QStringLiteral("Label6"));
+    prompt->setBuddy(txtNome);
+    txtNome->setAccessibleName(prompt->text().simplified());
 
     recordLayout();
     fillList();

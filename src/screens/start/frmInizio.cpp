@@ -36,6 +36,8 @@ frmInizio::frmInizio(Program &runningProgram)
     onPress(Option3, [this](int i) { Option3_MouseDown(i); });
     connect(lblCambiaOb, &ClickableLabel::clicked, this, &frmInizio::lblCambiaOb_Click);
     lblCambiaOb->setCursor(Qt::PointingHandCursor);
+    // A keyboard reaches the other objectives too: Tab to the link, Space or Enter.
+    lblCambiaOb->setFocusPolicy(Qt::TabFocus);
     connect(Frame1, &ClickableFrame::clicked, this, &frmInizio::Frame1_Click);
     connect(&program, &Program::operationTitleChanged, lblNomeOperazione, &QLabel::setText);
     connect(&program, &Program::choicesResetRequested, this, &frmInizio::resetChoices);

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -42,6 +43,8 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
     connect(lblCambiaObSchede, &ClickableLabel::clicked, this,
             &FrmStampaSchede::lblCambiaObSchede_Click);
     lblCambiaObSchede->setCursor(Qt::PointingHandCursor);
+    // A keyboard reaches the other objectives too: Tab to the link, Space or Enter.
+    lblCambiaObSchede->setFocusPolicy(Qt::TabFocus);
     connect(CmdSchedaAlunni, &QPushButton::clicked, this, &FrmStampaSchede::CmdSchedaAlunni_Click);
     connect(CmdSchedaDocenti, &QPushButton::clicked, this,
             &FrmStampaSchede::CmdSchedaDocenti_Click);
@@ -52,6 +55,14 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
     connect(Command1, &QPushButton::clicked, this, &FrmStampaSchede::Command1_Click);
     for (QPushButton *b : {CmdSchedaAlunni, CmdSchedaDocenti})
         b->installEventFilter(this);
+    // The commands take their colours from their frame in every state; inside a disabled frame
+    // they are greyed as the level buttons are, so that no one presses a dead button.
+    for (QPushButton *b : {CmdSchedaAlunni, CmdStampaAlunni, CmdSchedaDocenti, CmdStampaDocenti}) {
+        QPalette greyed = b->palette();
+        greyed.setColor(QPalette::Disabled, QPalette::ButtonText,
+                        QColor(PushOptionButton::kDisabledText));
+        b->setPalette(greyed);
+    }
     actOncePerDoubleClick(CmdStampaAlunni);
     actOncePerDoubleClick(CmdStampaDocenti);
 
@@ -138,9 +149,13 @@ void FrmStampaSchede::lblCambiaObSchede_Click()
 void FrmStampaSchede::Option2_MouseDown(int index)
 {
     chooseSheetLevel(stato, index);
-    // The teachers' sheet of the old level is not the pupils' sheet of this one.
-    Frame4->setEnabled(false);
+    // The sheet shown belongs to the old level, and may hold its answers: it goes, and nothing
+    // is offered for printing until a sheet of this level is shown.
+    clearSheet();
+    CmdStampaAlunni->hide();
     CmdStampaDocenti->hide();
+    printsWithdrawn_ = true;
+    Frame4->setEnabled(false);
     Frame3->setEnabled(true);
     CmdSchedaAlunni->setFocus();
     Label1->setText(stato.testoObiettivo + QStringLiteral("   -   ") + stato.testoLivello);
@@ -150,12 +165,14 @@ void FrmStampaSchede::Option2_MouseDown(int index)
 
 void FrmStampaSchede::CmdSchedaAlunni_GotFocus()
 {
-    CmdStampaAlunni->show();
+    if (!printsWithdrawn_)
+        CmdStampaAlunni->show();
 }
 
 void FrmStampaSchede::CmdSchedaDocenti_GotFocus()
 {
-    CmdStampaDocenti->show();
+    if (!printsWithdrawn_)
+        CmdStampaDocenti->show();
 }
 
 void FrmStampaSchede::generateSheet()
@@ -182,6 +199,11 @@ void FrmStampaSchede::showSheet(const std::array<QString, 91> &sheet)
 
 void FrmStampaSchede::CmdSchedaAlunni_Click()
 {
+    // A sheet of the level chosen is shown now; its view button has had the focus.
+    if (printsWithdrawn_) {
+        printsWithdrawn_ = false;
+        CmdStampaAlunni->show();
+    }
     clearSheet();
     Frame4->setEnabled(true);
     CmdSchedaDocenti->setFocus();

@@ -71,6 +71,9 @@ private:
     // The objective of the sheet in the print buffer; whether a sheet was shown since load.
     QString obiettivoStampa_;
     bool bufferFilled_ = false;
+    // From a level press until the pupils' sheet of that level is shown, the view buttons' focus
+    // does not bring the print buttons back.
+    bool printsWithdrawn_ = false;
 
     QLabel *Label1 = nullptr;
     std::array<QLabel *, 62> LblOp{}; // 0 and 61 are spares, never written

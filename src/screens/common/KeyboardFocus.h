@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// The control Tab (forward) or Shift+Tab moves the focus to from `current` among the controls
+// under `root`: only those a user can see and use (shown, enabled, taking the focus by Tab, not
+// hidden under a sibling), in reading order (top to bottom, left to right, a frame's controls
+// together where the frame stands). Wraps around; nullptr when there is none.
+QWidget *nextInReadingOrder(QWidget *root, QWidget *current, bool forward);
