@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include "platform/MessageBox.h"
+
 double fitFontSize(Printer &printer, const QString &text, double xTw, double maxPoints,
                    double minPoints)
 {
@@ -13,4 +15,21 @@ double fitFontSize(Printer &printer, const QString &text, double xTw, double max
     }
     printer.setFontSize(minPoints);
     return minPoints;
+}
+
+QString findCourier(Printer &printer)
+{
+    const int count = printer.fontCount();
+    for (int i = 0; i < count; ++i) {
+        const QString name = printer.fontName(i);
+        if (name == QLatin1String("Courier") || name == QLatin1String("Courier New"))
+            return name;
+    }
+    return QString();
+}
+
+void abandonPage(Printer &printer, MessageBox &messages)
+{
+    printer.abortDoc();
+    messages.show(QString::fromUtf8(kPrinterFailed));
 }

@@ -276,11 +276,11 @@ bool QtPrinter::printEmptyLine()
     return true;
 }
 
-bool QtPrinter::drawPicture(const QImage &image, double xTw, double yTw)
+bool QtPrinter::drawPicture(const PagePicture &picture, double xTw, double yTw)
 {
-    if (image.isNull() || !begin())
+    if (picture.isNull() || !begin())
         return false;
-    canvas_->drawImage(image, xTw, yTw);
+    canvas_->drawPicture(picture, xTw, yTw);
     return true;
 }
 

@@ -339,7 +339,9 @@ private slots:
         Fallback fallback(messages);
         fallback.printer.setDocumentName(QStringLiteral("attestato"));
         QVERIFY(fallback.printer.printLine(QString(60, u'x')));
-        QVERIFY(fallback.printer.drawPicture(QImage(400, 300, QImage::Format_RGB32), 0, 0));
+        // A grey picture of 400 x 300 pixels, 4 by 3 inches on paper.
+        const PagePicture grey{400, 300, QByteArray(400 * 300 * 4, '\x80'), 4 * 1440, 3 * 1440};
+        QVERIFY(fallback.printer.drawPicture(grey, 0, 0));
         {
             std::optional<ReadOnlyFolder> folder;
             std::optional<FileSizeLimit> limit;

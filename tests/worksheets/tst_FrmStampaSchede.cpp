@@ -7,6 +7,7 @@
 #include "screens/start/frmInizio.h"
 #include "screens/worksheets/FrmStampaSchede.h"
 #include "worksheets/WorksheetPage.h"
+#include "worksheets/WorksheetPrint.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -22,10 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNoCourier = u"Devi installare il font Courier o il font Courier New"_s;
-const QString kPrinterFailed = u"Errore della stampante: la pagina non è stata stampata."_s;
-const QString kNoSheet
-    = u"Nessuna scheda da stampare: visualizza prima la scheda degli alunni o quella dei docenti."_s;
 const QString kObjective1 = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DEL RISULTATO"_s;
 const QString kObjective2 = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DI UN TERMINE"_s;
 const QString kObjective3
@@ -314,7 +311,7 @@ private slots:
         auto *f = openWithPupilsSheet();
         CLICK(command(f, u"CmdStampaAlunni"_s));
         if (chosen.isEmpty()) {
-            QCOMPARE(tp->messages.shown, QStringList{kNoCourier});
+            QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kNoCourier)});
             QCOMPARE(printer().calls, QStringList());
         } else {
             QVERIFY(tp->messages.shown.isEmpty());
@@ -356,7 +353,7 @@ private slots:
         pressOn(button(f, u"Option1(0)"_s));
         pressOn(button(f, u"Option2(0)"_s));
         CLICK(command(f, u"CmdStampaAlunni"_s));
-        QCOMPARE(tp->messages.shown, QStringList{kNoSheet});
+        QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(worksheets::kNoSheetShown)});
         QCOMPARE(printer().calls, QStringList());
     }
 
@@ -418,7 +415,7 @@ private slots:
                  qPrintable(calls.join(u'\n')));
         QCOMPARE(calls.last(), u"abort"_s);
         QVERIFY(!calls.contains(u"end"_s));
-        QCOMPARE(tp->messages.shown, QStringList{kPrinterFailed});
+        QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kPrinterFailed)});
         QVERIFY(tp->program->loaded<FrmStampaSchede>() == f);
         QVERIFY(f->isVisible());
 
