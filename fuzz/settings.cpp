@@ -2,7 +2,8 @@
 // text files, then the parser of its line. Beyond "no crash", checks that the head is the file's
 // start and that whatever the parser reads, written again, reads back the same.
 
-#include "platform/TextFiles.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "settings/SettingsLine.h"
 
 #include <QByteArray>

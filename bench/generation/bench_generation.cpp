@@ -1,8 +1,10 @@
 // One exercise of every operation and pattern, and one log line.
 #include "generation/ExerciseBuilder.h"
 #include "generation/LogLine.h"
-#include "platform/Clock.h"
-#include "platform/RandomSource.h"
+#include "interfaces/Clock.h"
+#include "interfaces/RandomSource.h"
+#include "platform/MersenneRandom.h"
+#include "platform/SystemClock.h"
 
 #include <benchmark/benchmark.h>
 

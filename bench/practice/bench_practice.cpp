@@ -2,12 +2,15 @@
 // real random source: the cost of one exercise from "Avanti" to its judged answer.
 
 #include "QtBenchmarkMain.h"
+#include "ScreenWiring.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
-#include "platform/RandomSource.h"
-#include "platform/TextFiles.h"
+#include "interfaces/RandomSource.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
+#include "platform/MersenneRandom.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
@@ -32,7 +35,7 @@ struct BenchProgram
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     Program program{Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni")};
+                    QStringLiteral("operazioni"), makeScreen};
 
     BenchProgram()
     {

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <chrono>
-
-class QLocale;
-
 // Time of day and today's date, as the screens and generators read them.
 class Clock
 {
@@ -13,23 +9,6 @@ public:
     virtual ~Clock() = default;
     // Seconds since midnight, with fractions.
     virtual float secondsSinceMidnight() = 0;
-    // Today's date in the system's short date format (see printedDateFormat).
+    // Today's date as printed: day, month and four-digit year, in the system's order.
     virtual QString shortDate() = 0;
-};
-
-// The format of a printed date under `locale`: day, month and four-digit year, two digits for
-// day and month, in the order and with the separators of the locale's short date format;
-// dd/MM/yyyy under the C (POSIX) locale, whose own short format is English.
-QString printedDateFormat(const QLocale &locale);
-
-class SystemClock final : public Clock
-{
-public:
-    float secondsSinceMidnight() override;
-    QString shortDate() override;
-
-private:
-    bool offsetValid_ = false;
-    int offsetSeconds_ = 0;
-    std::chrono::system_clock::time_point offsetTakenAt_;
 };

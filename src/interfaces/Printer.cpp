@@ -1,6 +1,6 @@
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
-#include "platform/MessageBox.h"
+#include "interfaces/MessageBox.h"
 
 double fitFontSize(Printer &printer, const QString &text, double xTw, double maxPoints,
                    double minPoints)

@@ -1,7 +1,7 @@
 #include "platform/PageCanvas.h"
 
 #include "core/Twips.h"
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
 #include <QFontMetricsF>
 #include <QImage>

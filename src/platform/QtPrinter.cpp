@@ -1,11 +1,12 @@
 #include "platform/QtPrinter.h"
 
+#include "interfaces/MessageBox.h"
+#include "interfaces/TextFiles.h"
 #include "platform/CupsDelivery.h"
+#include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/Modules.h"
 #include "platform/PageCanvas.h"
-#include "platform/TextFiles.h"
 
 #include <QBuffer>
 #include <QDateTime>

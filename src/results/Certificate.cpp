@@ -2,7 +2,7 @@
 
 #include "core/Colours.h"
 #include "core/Stato.h"
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
 std::vector<CardLine> cardLines(const Stato &s, const QString &date)
 {

@@ -1,8 +1,8 @@
 #include "worksheets/WorksheetPrint.h"
 
 #include "core/Stato.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
+#include "interfaces/MessageBox.h"
+#include "interfaces/Printer.h"
 #include "worksheets/WorksheetPage.h"
 
 namespace worksheets {

@@ -1,12 +1,14 @@
 #include "ResultsFixture.h"
+#include "ScreenWiring.h"
 #include "support/Fakes.h"
 #include "support/FileFixtures.h"
 #include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/PageCanvas.h"
 #include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
@@ -81,7 +83,7 @@ private slots:
         printer = std::make_unique<QtPrinter>(QtPrinter::PdfFile{pdf});
         program
             = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
-                                        QStringLiteral("operazioni"));
+                                        QStringLiteral("operazioni"), makeScreen);
         program->setModalWaits(false);
         messages.shown.clear();
         clock.date = FakeClock().date;

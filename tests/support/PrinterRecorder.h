@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
 #include <QStringList>
 

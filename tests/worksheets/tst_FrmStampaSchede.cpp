@@ -1,3 +1,4 @@
+#include "ScreenWiring.h"
 #include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
@@ -559,7 +560,7 @@ private slots:
         const QString pdf = dir.filePath(u"sheet.pdf"_s);
         QtPrinter real(QtPrinter::PdfFile{pdf});
         Program program(Services{tp->clock, tp->random, real, tp->messages, tp->files, tp->sound},
-                        u"operazioni"_s);
+                        u"operazioni"_s, makeScreen);
         program.setModalWaits(false);
         program.stato().tipoOperazioni = 6;
         auto *f = program.showForm<FrmStampaSchede>();

@@ -1,7 +1,7 @@
 #include "screens/results/FrmStampaEsercizio.h"
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
 #include "results/ExerciseList.h"
 #include "results/Grades.h"
 #include "screens/common/OncePerDoubleClick.h"
