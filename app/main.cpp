@@ -1,12 +1,15 @@
-#include "platform/Clock.h"
+#include "ScreenWiring.h"
+#include "interfaces/Clock.h"
+#include "interfaces/RandomSource.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
+#include "platform/MersenneRandom.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSound.h"
-#include "platform/RandomSource.h"
-#include "platform/TextFiles.h"
+#include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
-#include "screens/common/Program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +41,7 @@ int main(int argc, char *argv[])
     files.removeStaleTemporaries();
     QtPrinter printer(messages, folder);
     QtSound sound(QtSound::installedModule());
-    Program program(Services{clock, random, printer, messages, files, sound}, exe);
+    Program program(Services{clock, random, printer, messages, files, sound}, exe, makeScreen);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

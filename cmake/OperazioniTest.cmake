@@ -1,12 +1,18 @@
-# add_operazioni_test(<name> LOGIC|SCREENS <sources...>)
-# One QtTest executable and its ctest entry. Screen tests run on the offscreen platform.
+# add_operazioni_test(<name> LOGIC|PLATFORM|SCREENS <sources...>)
+# One QtTest executable and its ctest entry: LOGIC links the logic alone, PLATFORM adds the Qt
+# implementations of its interfaces, SCREENS every screen and the program's wiring of them.
+# Screen tests run on the offscreen platform.
 function(add_operazioni_test name kind)
   qt_add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support)
   if(kind STREQUAL "LOGIC")
     target_link_libraries(${name} PRIVATE operazioni_logic Qt6::Test)
+  elseif(kind STREQUAL "PLATFORM")
+    target_link_libraries(${name} PRIVATE operazioni_platform Qt6::Test)
+  elseif(kind STREQUAL "SCREENS")
+    target_link_libraries(${name} PRIVATE operazioni_wiring Qt6::Test)
   else()
-    target_link_libraries(${name} PRIVATE operazioni_screens Qt6::Test)
+    message(FATAL_ERROR "add_operazioni_test: unknown kind ${kind}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -3,7 +3,8 @@
 // start (or its text, for UTF-16) and that whatever the parser reads, written again, reads back the
 // same.
 
-#include "platform/TextFiles.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "settings/SettingsLine.h"
 
 #include <QByteArray>

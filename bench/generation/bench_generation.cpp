@@ -2,8 +2,10 @@
 #include "core/Choices.h"
 #include "generation/ExerciseBuilder.h"
 #include "generation/LogLine.h"
-#include "platform/Clock.h"
-#include "platform/RandomSource.h"
+#include "interfaces/Clock.h"
+#include "interfaces/RandomSource.h"
+#include "platform/MersenneRandom.h"
+#include "platform/SystemClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,17 @@
 // real random source: the cost of one exercise from "Avanti" to its judged answer.
 
 #include "QtBenchmarkMain.h"
+#include "ScreenWiring.h"
 #include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
 #include "core/Choices.h"
-#include "platform/RandomSource.h"
-#include "platform/TextFiles.h"
+#include "interfaces/RandomSource.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
+#include "platform/MersenneRandom.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
@@ -34,7 +37,7 @@ struct BenchProgram
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     Program program{Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni")};
+                    QStringLiteral("operazioni"), makeScreen};
 
     BenchProgram()
     {

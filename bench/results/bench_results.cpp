@@ -42,8 +42,8 @@ BENCHMARK(BM_ExerciseListPage)->Unit(benchmark::kMillisecond);
 void BM_CertificatePage(benchmark::State &state)
 {
     PdfProgram p;
-    const QImage card = drawCard(cardLines(p.program.stato(), QStringLiteral("11/12/26")),
-                                 QSizeF(250, 347), 96, 1);
+    const PagePicture card = pagePicture(drawCard(
+        cardLines(p.program.stato(), QStringLiteral("11/12/26")), QSizeF(250, 347), 96, 1));
     for (auto _ : state) {
         p.printer.printEmptyLine();
         p.printer.drawPicture(card, 1000, 100);

@@ -1,13 +1,17 @@
 // The real start screen, built by the real program object with the real services.
 
 #include "PaintProbe.h"
+#include "ScreenWiring.h"
 
-#include "platform/Clock.h"
+#include "interfaces/Clock.h"
+#include "interfaces/RandomSource.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
+#include "platform/MersenneRandom.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSound.h"
-#include "platform/RandomSource.h"
-#include "platform/TextFiles.h"
+#include "platform/SystemClock.h"
 #include "screens/common/Program.h"
 #include "screens/start/frmInizio.h"
 
@@ -29,7 +33,7 @@ int main(int argc, char *argv[])
     QtPrinter printer(messages, dir.path());
     QtSound sound(QtSound::installedModule());
     Program program(Services{systemClock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni"));
+                    QStringLiteral("operazioni"), makeScreen);
     PaintProbe probe("operazioni", clock);
     auto *form = program.load<frmInizio>();
     probe.watch(form->client());

@@ -3,11 +3,13 @@
 // A program with fake clock, random source and messages whose printer writes every page into
 // one PDF in a temporary folder, for benchmarks of printing.
 
+#include "ScreenWiring.h"
 #include "support/Fakes.h"
 #include "support/SoundRecorder.h"
 
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 
 #include <QTemporaryDir>
@@ -22,5 +24,5 @@ struct PdfBenchProgram
     FolderFiles files{dir.path()};
     QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
     Program program{Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni")};
+                    QStringLiteral("operazioni"), makeScreen};
 };

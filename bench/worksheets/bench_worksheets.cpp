@@ -1,8 +1,10 @@
 // One 60-line worksheet, and the hand-made sheet file written and read back.
 #include "core/Choices.h"
 #include "core/Stato.h"
-#include "platform/Clock.h"
-#include "platform/RandomSource.h"
+#include "interfaces/Clock.h"
+#include "interfaces/RandomSource.h"
+#include "platform/MersenneRandom.h"
+#include "platform/SystemClock.h"
 #include "worksheets/SheetFile.h"
 #include "worksheets/WorksheetBuilder.h"
 

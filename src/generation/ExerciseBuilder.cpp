@@ -2,7 +2,7 @@
 
 #include "generation/LogLine.h"
 #include "generation/Patterns.h"
-#include "platform/RandomSource.h"
+#include "interfaces/RandomSource.h"
 
 using namespace generation;
 

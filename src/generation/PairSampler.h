@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "interfaces/RandomSource.h"
 
 #include <algorithm>
 #include <array>

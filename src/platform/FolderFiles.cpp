@@ -1,4 +1,4 @@
-#include "platform/TextFiles.h"
+#include "platform/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>

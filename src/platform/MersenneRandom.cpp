@@ -1,5 +1,6 @@
-#include "platform/Clock.h"
-#include "platform/RandomSource.h"
+#include "platform/MersenneRandom.h"
+
+#include "interfaces/Clock.h"
 
 #include <chrono>
 #include <cmath>
@@ -45,9 +46,4 @@ double MersenneRandom::next()
 {
     // 53 random bits give every double in [0, 1) on the grid 2^-53.
     return double((engine_() ^ salt_) >> 11) * 0x1.0p-53;
-}
-
-int draw(RandomSource &random, int k, int b)
-{
-    return int(std::floor(random.next() * k)) + b;
 }

@@ -1,6 +1,7 @@
 #include "platform/PageCanvas.h"
 
 #include "core/Twips.h"
+#include "interfaces/Printer.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,7 +9,6 @@
 
 namespace {
 
-using twips::kMetresPerInch;
 constexpr double kTwipsPerInch = twips::kPerInch;
 
 } // namespace
@@ -43,18 +43,14 @@ void PageCanvas::drawText(const QString &text, const QFont &font, double xTw, do
     painter_.drawText(QPointF(xToDevice(xTw), yToDevice(yTw) + metrics.ascent()), text);
 }
 
-void PageCanvas::drawImage(const QImage &image, double xTw, double yTw)
+void PageCanvas::drawPicture(const PagePicture &picture, double xTw, double yTw)
 {
-    // The picture keeps its physical size: its own dots per inch (96 when it has none),
-    // counted in logical pixels as it was painted.
-    const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    const double dpiX
-        = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : twips::kFallbackDpi;
-    const double dpiY
-        = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * kMetresPerInch : twips::kFallbackDpi;
+    // The pixels are only read, and only during this call: no copy is made.
+    const QImage image(reinterpret_cast<const uchar *>(picture.pixels.constData()), picture.width,
+                       picture.height, qsizetype(picture.width) * 4, QImage::Format_RGB32);
     const QRectF target(xToDevice(xTw), yToDevice(yTw),
-                        image.width() / ratio / dpiX * device_.logicalDpiX(),
-                        image.height() / ratio / dpiY * device_.logicalDpiY());
+                        picture.widthTw / kTwipsPerInch * device_.logicalDpiX(),
+                        picture.heightTw / kTwipsPerInch * device_.logicalDpiY());
     painter_.save();
     painter_.setRenderHint(QPainter::LosslessImageRendering);
     painter_.drawImage(target, image);

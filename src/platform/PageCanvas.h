@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
-class QImage;
 class QPaintDevice;
+struct PagePicture;
 
 // A page being painted: text and pictures placed in twips from the top-left corner of a paint
 // device. x is converted with the device's horizontal resolution, y with its vertical one.
@@ -19,8 +19,8 @@ public:
 
     // Draws `text` with its line's top at `yTw`.
     void drawText(const QString &text, const QFont &font, double xTw, double yTw);
-    // Draws an image at its own physical size (from its dots per metre).
-    void drawImage(const QImage &image, double xTw, double yTw);
+    // Draws a picture at its size on paper.
+    void drawPicture(const PagePicture &picture, double xTw, double yTw);
     double textWidthTw(const QString &text, const QFont &font) const;
     double lineHeightTw(const QFont &font) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "interfaces/MessageBox.h"
 
 class QtMessageBox final : public MessageBox
 {

@@ -1,11 +1,12 @@
 #include "platform/QtPrinter.h"
 
+#include "interfaces/MessageBox.h"
+#include "interfaces/TextFiles.h"
 #include "platform/CupsDelivery.h"
+#include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/Modules.h"
 #include "platform/PageCanvas.h"
-#include "platform/TextFiles.h"
 #include "platform/WorkingFolder.h"
 
 #include <QBuffer>
@@ -299,11 +300,11 @@ bool QtPrinter::printEmptyLine()
     return true;
 }
 
-bool QtPrinter::drawPicture(const QImage &image, double xTw, double yTw)
+bool QtPrinter::drawPicture(const PagePicture &picture, double xTw, double yTw)
 {
-    if (image.isNull() || !begin())
+    if (picture.isNull() || !begin())
         return false;
-    canvas_->drawImage(image, xTw, yTw);
+    canvas_->drawPicture(picture, xTw, yTw);
     return true;
 }
 

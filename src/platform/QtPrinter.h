@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
 #include <QFont>
 #include <QStringList>
@@ -50,7 +50,7 @@ public:
     bool printLine(const QString &text) override;
     bool printText(const QString &text) override;
     bool printEmptyLine() override;
-    bool drawPicture(const QImage &image, double xTw, double yTw) override;
+    bool drawPicture(const PagePicture &picture, double xTw, double yTw) override;
     bool endDoc() override;
     void abortDoc() override;
     void setDocumentName(const QString &name) override;

@@ -1,6 +1,6 @@
 #include "practice/Practice.h"
 
-#include "platform/Clock.h"
+#include "interfaces/Clock.h"
 
 using namespace Qt::StringLiterals;
 

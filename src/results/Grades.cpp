@@ -44,3 +44,8 @@ QString normalName(const QString &name)
     }
     return normal;
 }
+
+QString tooFewExercisesMessage()
+{
+    return QStringLiteral("Esegui almeno %1 operazioni. ").arg(kMinimumExercises);
+}

@@ -8,6 +8,13 @@
 
 // A list or a certificate is printed only after at least this many exercises.
 constexpr int kMinimumExercises = 10;
+// Whether the practice has enough exercises for a list or a certificate.
+constexpr bool enoughExercises(int exercises)
+{
+    return exercises >= kMinimumExercises;
+}
+// Said when a list or a certificate is asked for too early.
+QString tooFewExercisesMessage();
 
 // The mark in tenths of the correct answers over the exercises prepared, rounded down;
 // 0 when no exercise was prepared.

@@ -51,23 +51,23 @@ Pcm synthesise(const std::vector<Note> &notes, const Voice &voice, double peakDb
     return pcm;
 }
 
-Pcm synthesiseCue(Sound::Cue cue)
+Pcm synthesiseCue(SoundCue cue)
 {
     // Equal-tempered pitches.
     constexpr double A3 = 220.0, C5 = 523.25, E5 = 659.26, G5 = 783.99, A5 = 880.0, C6 = 1046.50,
                      E6 = 1318.51;
     switch (cue) {
-    case Sound::Cue::Right:
+    case SoundCue::Right:
         return synthesise({{A5, 0.0, 0.09}, {E6, 0.09, 0.20}},
                           {.attack = 0.006, .decay = 0.12, .release = 0.02, .overtone = 0.25},
                           kCuePeakDbfs);
-    case Sound::Cue::Wrong:
+    case SoundCue::Wrong:
         // A slower attack and no bright overtone keep it gentle; a little second harmonic lets
         // small laptop speakers, which hardly reproduce 220 Hz, still carry it.
         return synthesise({{A3, 0.0, 0.32}},
                           {.attack = 0.03, .decay = 0.18, .release = 0.06, .overtone = 0.3},
                           kCuePeakDbfs);
-    case Sound::Cue::End:
+    case SoundCue::End:
         return synthesise({{C5, 0.0, 0.12}, {E5, 0.12, 0.12}, {G5, 0.24, 0.12}, {C6, 0.36, 0.34}},
                           {.attack = 0.008, .decay = 0.16, .release = 0.025, .overtone = 0.2},
                           kCuePeakDbfs);

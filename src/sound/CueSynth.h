@@ -2,7 +2,7 @@
 
 // The practice screen's sounds, made here from a few notes rather than read from sample files.
 
-#include "platform/Sound.h"
+#include "sound/SoundCue.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,4 +43,4 @@ Pcm synthesise(const std::vector<Note> &notes, const Voice &voice, double peakDb
                int sampleRate = kCueSampleRate);
 
 // "Right": a short bright rising pair; "Wrong": a short soft low tone; "End": a closing tune.
-Pcm synthesiseCue(Sound::Cue cue);
+Pcm synthesiseCue(SoundCue cue);

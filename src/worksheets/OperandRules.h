@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/PairSampler.h"
-#include "platform/RandomSource.h"
+#include "interfaces/RandomSource.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "worksheets/SheetFile.h"
 
-#include "platform/RandomSource.h"
+#include "interfaces/RandomSource.h"
 
 #include <QStringView>
 

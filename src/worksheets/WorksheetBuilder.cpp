@@ -1,6 +1,6 @@
 #include "worksheets/WorksheetBuilder.h"
 
-#include "platform/RandomSource.h"
+#include "interfaces/RandomSource.h"
 #include "worksheets/OperandRules.h"
 #include "worksheets/WorksheetText.h"
 

@@ -1,33 +1,69 @@
-// The source tree keeps its layers apart: a screen folder includes no other screen folder
-// (only the shared one, common), and the layers below the screens include none of them.
-// Only the wiring, directly in src/screens, knows every screen.
+// The source tree keeps its layers apart. The logic folders need Qt Core alone and include only
+// the logic folders below them; interfaces/ holds what they know of the outside world, and
+// platform/ its Qt implementations, which no logic folder includes. A screen folder includes no
+// other screen folder (only the shared one, common). The program's entry, app/, knows them all.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+// Each folder of src/ and the folders it may include besides its own.
+const QHash<QString, QStringList> &map()
+{
+    static const QHash<QString, QStringList> folders = [] {
+        const QStringList core{QStringLiteral("core")};
+        const QStringList seams
+            = core + QStringList{QStringLiteral("interfaces"), QStringLiteral("sound")};
+        const QStringList generation = seams + QStringList{QStringLiteral("generation")};
+        QHash<QString, QStringList> m;
+        m[QStringLiteral("core")] = {};
+        // The cue kinds, and how they sound.
+        m[QStringLiteral("sound")] = core;
+        // The interfaces of the outside world: the sound interface plays the cue kinds.
+        m[QStringLiteral("interfaces")] = {QStringLiteral("core"), QStringLiteral("sound")};
+        m[QStringLiteral("generation")] = seams;
+        m[QStringLiteral("practice")] = generation;
+        m[QStringLiteral("results")] = seams;
+        m[QStringLiteral("settings")] = seams;
+        m[QStringLiteral("worksheets")] = generation;
+        // The class register, when it comes: it keeps results and settings of its own.
+        m[QStringLiteral("register")]
+            = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
+        m[QStringLiteral("platform")] = seams;
+        m[QStringLiteral("screens")]
+            = generation + QStringList{QStringLiteral("practice"), QStringLiteral("results"),
+                                       QStringLiteral("settings"), QStringLiteral("worksheets"),
+                                       QStringLiteral("register"), QStringLiteral("platform")};
+        return m;
+    }();
+    return folders;
+}
 
 // Why `file` (a path under src/) may not include `header`, or an empty text when it may.
 QString violation(const QString &file, const QString &header)
 {
     const QStringList from = file.split(QLatin1Char('/'));
     const QStringList to = header.split(QLatin1Char('/'));
-    if (to.size() < 2 || to[0] != QLatin1String("screens"))
+    const QString &folder = from[0];
+    if (from.size() < 2 || !map().contains(folder))
+        return QStringLiteral("%1 is in no folder of the map").arg(file);
+    if (to.size() < 2)
+        return {}; // a header beside the file
+    const QString &target = to[0];
+    if (target != folder && !map()[folder].contains(target))
+        return QStringLiteral("%1 may not include %2").arg(folder, target);
+    if (folder != QLatin1String("screens") || target != folder)
         return {};
-    const QString &layer = from[0];
-    if (layer == QLatin1String("core") || layer == QLatin1String("generation")
-        || layer == QLatin1String("platform"))
-        return QStringLiteral("a layer below the screens includes a screen header");
-    if (layer != QLatin1String("screens") || from.size() < 3)
-        return {}; // the wiring, and app/
-    const QString &folder = from[1];
-    const QString &target = to.size() > 2 ? to[1] : QString();
-    if (target.isEmpty() || target == folder || target == QLatin1String("common"))
+    const QString screen = from.size() > 2 ? from[1] : QString();
+    const QString other = to.size() > 2 ? to[1] : QString();
+    if (other.isEmpty() || other == screen || other == QLatin1String("common"))
         return {};
-    return QStringLiteral("the screen folder %1 includes the screen folder %2").arg(folder, target);
+    return QStringLiteral("the screen folder %1 includes the screen folder %2").arg(screen, other);
 }
 
 } // namespace
@@ -46,16 +82,38 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(file) << QString::fromUtf8(header) << ok;
         };
         row("own folder", "screens/start/frmInizio.cpp", "screens/start/frmInizio.h", true);
+        row("beside", "platform/cups/CupsModule.cpp", "CupsModule.h", true);
         row("common", "screens/practice/FrmOperativo.cpp", "screens/common/Program.h", true);
-        row("logic", "screens/practice/FrmOperativo.cpp", "generation/LogLine.h", true);
-        row("wiring", "screens/ScreenWiring.cpp", "screens/practice/FrmOperativo.h", true);
+        row("screen to logic", "screens/practice/FrmOperativo.cpp", "generation/LogLine.h", true);
+        row("screen to platform", "screens/common/Form.cpp", "platform/Fonts.h", true);
+        row("practice to generation", "practice/Practice.h", "generation/LogLine.h", true);
+        row("worksheets to generation", "worksheets/OperandRules.h", "generation/PairSampler.h",
+            true);
+        row("results to interfaces", "results/ExerciseList.cpp", "interfaces/Printer.h", true);
+        row("interfaces to cue kinds", "interfaces/Sound.h", "sound/SoundCue.h", true);
+        row("platform to interfaces", "platform/QtPrinter.h", "interfaces/Printer.h", true);
+        row("register to results", "register/Register.cpp", "results/Grades.h", true);
+
         row("other screen", "screens/practice/FrmOperativo.cpp", "screens/start/frmInizio.h",
             false);
         row("common reaching out", "screens/common/Program.cpp", "screens/start/frmInizio.h",
             false);
-        row("platform", "platform/QtPrinter.cpp", "screens/common/ControlTable.h", false);
-        row("core", "core/Stato.h", "screens/common/Program.h", false);
-        row("generation", "generation/Patterns.cpp", "screens/common/Palette.h", false);
+        row("platform to screens", "platform/QtPrinter.cpp", "screens/common/ControlTable.h",
+            false);
+        row("core to screens", "core/Stato.h", "screens/common/Program.h", false);
+        row("core to interfaces", "core/Stato.h", "interfaces/Clock.h", false);
+        row("generation to platform", "generation/Patterns.cpp", "platform/MersenneRandom.h",
+            false);
+        row("practice to platform", "practice/Practice.cpp", "platform/SystemClock.h", false);
+        row("results to screens", "results/Certificate.cpp", "screens/common/Palette.h", false);
+        row("settings to platform", "settings/SettingsLine.cpp", "platform/FolderFiles.h", false);
+        row("worksheets to results", "worksheets/WorksheetPrint.cpp", "results/Grades.h", false);
+        row("sound to interfaces", "sound/CueSynth.h", "interfaces/Sound.h", false);
+        row("interfaces to platform", "interfaces/Printer.h", "platform/PageCanvas.h", false);
+        row("interfaces to logic above", "interfaces/Printer.cpp", "results/Grades.h", false);
+        row("register to screens", "register/Register.cpp", "screens/common/Form.h", false);
+        row("screens to app", "screens/common/Program.cpp", "app/ScreenWiring.h", false);
+        row("a folder off the map", "wiring/ScreenWiring.cpp", "core/Stato.h", false);
     }
     void rule()
     {

@@ -1,4 +1,5 @@
 #include "GenerationTest.h"
+#include "platform/MersenneRandom.h"
 
 #include "generation/LogLine.h"
 

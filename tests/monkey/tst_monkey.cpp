@@ -5,14 +5,16 @@
 // By hand: OPERAZIONI_MONKEY_SEED=<n> OPERAZIONI_MONKEY_STEPS=<n> ./tst_monkey
 // (OPERAZIONI_MONKEY_TRACE=1 prints every action).
 
+#include "ScreenWiring.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/ScreenFixture.h"
 #include "support/SoundRecorder.h"
 #include "support/TextsFit.h"
 
-#include "platform/RandomSource.h"
-#include "platform/TextFiles.h"
+#include "interfaces/RandomSource.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"

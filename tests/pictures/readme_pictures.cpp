@@ -5,13 +5,14 @@
 // so the pictures are the same on every run. Under QT_SCALE_FACTOR the screen grows with the
 // factor: the same layout, drawn in more pixels (the high-DPI check).
 
+#include "ScreenWiring.h"
 #include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
 #include "core/Stato.h"
-#include "platform/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
@@ -158,7 +159,8 @@ int main(int argc, char **argv)
     MessageRecorder messages;
     FolderFiles files(scratch.path());
     SoundRecorder sound;
-    Program program(Services{clock, random, printer, messages, files, sound}, u"operazioni"_s);
+    Program program(Services{clock, random, printer, messages, files, sound}, u"operazioni"_s,
+                    makeScreen);
     program.setModalWaits(false);
 
     // The start screen, curtains open, with objective 3 and level 1 chosen.

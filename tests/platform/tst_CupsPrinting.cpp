@@ -1,3 +1,4 @@
+#include "ScreenWiring.h"
 #include "results/ResultsFixture.h"
 #include "support/DelayingProxy.h"
 #include "support/Fakes.h"
@@ -5,8 +6,9 @@
 #include "support/PrivateCups.h"
 #include "support/ScreenFixture.h"
 
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
@@ -99,8 +101,9 @@ class TestCupsPrinting : public QObject
         program.reset();
         flushDeletes();
         printer = std::make_unique<QtPrinter>(messages, folder.path(), module);
-        program = std::make_unique<Program>(
-            Services{clock, random, *printer, messages, *files, sound}, u"operazioni"_s);
+        program
+            = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
+                                        u"operazioni"_s, makeScreen);
         program->setModalWaits(false);
         Stato &s = program->stato();
         fillLog(s, 20);

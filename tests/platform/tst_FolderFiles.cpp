@@ -1,6 +1,7 @@
 #include "support/FileFixtures.h"
 
-#include "platform/TextFiles.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

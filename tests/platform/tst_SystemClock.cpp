@@ -1,4 +1,5 @@
-#include "platform/Clock.h"
+#include "interfaces/Clock.h"
+#include "platform/SystemClock.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "support/FileFixtures.h"
 
-#include "platform/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/WorkingFolder.h"
 
 #include <QDir>

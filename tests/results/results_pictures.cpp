@@ -3,12 +3,14 @@
 //   results-page.pdf and results-card.pdf (render these with pdftoppm).
 
 #include "ResultsFixture.h"
+#include "ScreenWiring.h"
 #include "support/Controls.h"
 #include "support/Fakes.h"
 #include "support/SoundRecorder.h"
 
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
@@ -59,7 +61,7 @@ int main(int argc, char **argv)
     FolderFiles files(dir.path());
     QtPrinter printer(QtPrinter::PdfFile{kOut});
     Program program(Services{clock, random, printer, messages, files, sound},
-                    QStringLiteral("operazioni"));
+                    QStringLiteral("operazioni"), makeScreen);
     program.setModalWaits(false);
 
     Stato &s = program.stato();

@@ -253,7 +253,13 @@ private slots:
                      QStringLiteral("empty"),
                      QStringLiteral("picture %1x%2 @1000,100").arg(card.width()).arg(card.height()),
                      QStringLiteral("end")}));
-        QCOMPARE(tp->printer.pictures.front(), card);
+        // Pixel for pixel the card, as large on paper as on a screen of the card's resolution.
+        const PagePicture &printed = tp->printer.pictures.front();
+        QCOMPARE(printed.pixels,
+                 QByteArray(reinterpret_cast<const char *>(card.constBits()), card.sizeInBytes()));
+        const double dpi = card.dotsPerMeterX() * 0.0254;
+        QCOMPARE(printed.widthTw, card.deviceIndependentSize().width() / dpi * 1440);
+        QCOMPARE(printed.heightTw, card.deviceIndependentSize().height() / dpi * 1440);
         QVERIFY(tp->messages.shown.isEmpty());
         QVERIFY(button(f, 0)->isEnabled());
     }

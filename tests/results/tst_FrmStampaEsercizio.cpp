@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 #include "support/ScreenFixture.h"
 
+#include "results/Grades.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
@@ -16,15 +17,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kTooFew = QStringLiteral("Esegui almeno 10 operazioni. ");
-const QString kNoCourier = QStringLiteral("Devi installare il font Courier o il font Courier New");
-const QString kPrinterFailed
-    = QStringLiteral("Errore della stampante: la pagina non è stata stampata.");
-
-} // namespace
 
 class TestFrmStampaEsercizio : public QObject
 {
@@ -187,7 +179,8 @@ private slots:
         auto *f = open();
         PRESS(button(f, 2));
         QCOMPARE(printer().calls.isEmpty(), !prints);
-        QCOMPARE(tp->messages.shown, prints ? QStringList() : QStringList{kTooFew});
+        QCOMPARE(tp->messages.shown,
+                 prints ? QStringList() : QStringList{tooFewExercisesMessage()});
     }
 
     void fontCheck_data()
@@ -216,7 +209,7 @@ private slots:
         auto *f = open();
         PRESS(button(f, 2));
         if (chosen.isEmpty()) {
-            QCOMPARE(tp->messages.shown, QStringList{kNoCourier});
+            QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kNoCourier)});
             QCOMPARE(printer().calls, QStringList());
         } else {
             QVERIFY(tp->messages.shown.isEmpty());
@@ -290,7 +283,7 @@ private slots:
                  qPrintable(calls.at(calls.size() - 2)));
         QCOMPARE(calls.last(), QStringLiteral("abort"));
         QVERIFY(!printer().calls.contains(QStringLiteral("end")));
-        QCOMPARE(tp->messages.shown, QStringList{kPrinterFailed});
+        QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kPrinterFailed)});
         QVERIFY(tp->program->loaded<FrmStampaEsercizio>() == f);
         QVERIFY(f->isVisible());
 
@@ -394,11 +387,11 @@ private slots:
         QTest::keyClick(stampa, Qt::Key_1);
         QVERIFY(tp->messages.shown.isEmpty());
         QTest::mousePress(stampa, Qt::RightButton, Qt::NoModifier, stampa->rect().center());
-        QCOMPARE(tp->messages.shown, QStringList{kTooFew});
+        QCOMPARE(tp->messages.shown, QStringList{tooFewExercisesMessage()});
         QTest::keyClick(stampa, Qt::Key_Space);
         QTest::keyClick(stampa, Qt::Key_Return);
         QTest::keyClick(stampa, Qt::Key_Enter);
-        QCOMPARE(tp->messages.shown, QStringList(4, kTooFew));
+        QCOMPARE(tp->messages.shown, QStringList(4, tooFewExercisesMessage()));
     }
 
     void attestatoOpensTheCertificateBesideThisScreen()

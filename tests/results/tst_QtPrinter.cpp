@@ -1,12 +1,14 @@
 #include "ResultsFixture.h"
+#include "ScreenWiring.h"
 #include "support/Fakes.h"
 #include "support/FileFixtures.h"
 #include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "platform/PageCanvas.h"
 #include "platform/QtPrinter.h"
-#include "platform/TextFiles.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
@@ -81,7 +83,7 @@ private slots:
         printer = std::make_unique<QtPrinter>(QtPrinter::PdfFile{pdf});
         program
             = std::make_unique<Program>(Services{clock, random, *printer, messages, *files, sound},
-                                        QStringLiteral("operazioni"));
+                                        QStringLiteral("operazioni"), makeScreen);
         program->setModalWaits(false);
         messages.shown.clear();
         clock.date = FakeClock().date;
@@ -336,7 +338,9 @@ private slots:
         Fallback fallback(messages);
         fallback.printer.setDocumentName(QStringLiteral("attestato"));
         QVERIFY(fallback.printer.printLine(QString(60, u'x')));
-        QVERIFY(fallback.printer.drawPicture(QImage(400, 300, QImage::Format_RGB32), 0, 0));
+        // A grey picture of 400 x 300 pixels, 4 by 3 inches on paper.
+        const PagePicture grey{400, 300, QByteArray(400 * 300 * 4, '\x80'), 4 * 1440, 3 * 1440};
+        QVERIFY(fallback.printer.drawPicture(grey, 0, 0));
         {
             FileSizeLimit limit{rlim_t(room)};
             // The printer took the page and told what became of it.

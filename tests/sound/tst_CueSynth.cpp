@@ -23,14 +23,14 @@ class TestCueSynth : public QObject
 private slots:
     void levelsAndEdges_data()
     {
-        QTest::addColumn<Sound::Cue>("cue");
-        QTest::newRow("right") << Sound::Cue::Right;
-        QTest::newRow("wrong") << Sound::Cue::Wrong;
-        QTest::newRow("end") << Sound::Cue::End;
+        QTest::addColumn<SoundCue>("cue");
+        QTest::newRow("right") << SoundCue::Right;
+        QTest::newRow("wrong") << SoundCue::Wrong;
+        QTest::newRow("end") << SoundCue::End;
     }
     void levelsAndEdges()
     {
-        QFETCH(Sound::Cue, cue);
+        QFETCH(SoundCue, cue);
         const Pcm pcm = synthesiseCue(cue);
         QCOMPARE(pcm.sampleRate, kCueSampleRate);
         QVERIFY2(pcm.seconds() > 0.15 && pcm.seconds() < 0.8,
@@ -50,15 +50,15 @@ private slots:
     // What a pupil hears: two bright notes going up, one low note, a tune that settles.
     void notesHeard()
     {
-        const std::vector<Heard> right = notesOf(synthesiseCue(Sound::Cue::Right));
+        const std::vector<Heard> right = notesOf(synthesiseCue(SoundCue::Right));
         QCOMPARE(right.size(), size_t(2));
         QVERIFY(right[0].hz > 700 && right[1].hz > right[0].hz * 1.2);
 
-        const std::vector<Heard> wrong = notesOf(synthesiseCue(Sound::Cue::Wrong));
+        const std::vector<Heard> wrong = notesOf(synthesiseCue(SoundCue::Wrong));
         QCOMPARE(wrong.size(), size_t(1));
         QVERIFY2(wrong[0].hz > 150 && wrong[0].hz < 300, qPrintable(QString::number(wrong[0].hz)));
 
-        const std::vector<Heard> end = notesOf(synthesiseCue(Sound::Cue::End));
+        const std::vector<Heard> end = notesOf(synthesiseCue(SoundCue::End));
         QVERIFY2(end.size() >= 3 && end.size() <= 4, qPrintable(QString::number(end.size())));
         // The closing note is held longer than the others.
         for (size_t i = 0; i + 1 < end.size(); ++i)

@@ -7,7 +7,7 @@
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
-#include "platform/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "screens/common/Program.h"
 #include "screens/start/frmInizio.h"
 

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "platform/FolderFiles.h"
 
 #include "screens/common/PushOptionButton.h"
 #include "screens/start/frmInizio.h"

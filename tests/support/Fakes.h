@@ -2,9 +2,9 @@
 
 // Test doubles of the platform seams.
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/RandomSource.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
+#include "interfaces/RandomSource.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Printer.h"
+#include "interfaces/Printer.h"
 
 #include <QStringList>
 
@@ -16,7 +16,7 @@ public:
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),
                       QStringLiteral("Courier")};
     QStringList calls;
-    std::vector<QImage> pictures;
+    std::vector<PagePicture> pictures;
     // Calls whose text starts with this prefix fail (and are recorded with a leading "!").
     QString failOn;
     QString documentName;
@@ -51,12 +51,12 @@ public:
     bool printLine(const QString &text) override { return record(QStringLiteral("line ") + text); }
     bool printText(const QString &text) override { return record(QStringLiteral("text ") + text); }
     bool printEmptyLine() override { return record(QStringLiteral("empty")); }
-    bool drawPicture(const QImage &image, double xTw, double yTw) override
+    bool drawPicture(const PagePicture &picture, double xTw, double yTw) override
     {
-        pictures.push_back(image);
+        pictures.push_back(picture);
         return record(QStringLiteral("picture %1x%2 @%3,%4")
-                          .arg(image.width())
-                          .arg(image.height())
+                          .arg(picture.width)
+                          .arg(picture.height)
                           .arg(xTw)
                           .arg(yTw));
     }

@@ -1,13 +1,16 @@
 #pragma once
 
-// A fresh program with fake services, for screen tests.
+// A fresh program with fake services, for screen tests: by default with the program's own
+// wiring of every screen.
 
 #include "Controls.h"
 #include "Fakes.h"
 #include "PrinterRecorder.h"
+#include "ScreenWiring.h"
 #include "SoundRecorder.h"
 
-#include "platform/TextFiles.h"
+#include "interfaces/TextFiles.h"
+#include "platform/FolderFiles.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 

@@ -2,7 +2,7 @@
 
 // Records the cues a screen asks for, in order, instead of playing them.
 
-#include "platform/Sound.h"
+#include "interfaces/Sound.h"
 
 #include <vector>
 

@@ -9,4 +9,4 @@ endforeach()
 # Renders the intro and the editor for looking at them; not a test.
 qt_add_executable(worksheet_editor_pictures ${CMAKE_CURRENT_LIST_DIR}/worksheet_editor_pictures.cpp)
 target_include_directories(worksheet_editor_pictures PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(worksheet_editor_pictures PRIVATE operazioni_screens Qt6::Test)
+target_link_libraries(worksheet_editor_pictures PRIVATE operazioni_wiring Qt6::Test)

@@ -1,4 +1,5 @@
 #include "WorksheetsTest.h"
+#include "platform/MersenneRandom.h"
 
 #include "generation/PairSampler.h"
 #include "worksheets/OperandRules.h"

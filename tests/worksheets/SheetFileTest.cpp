@@ -1,4 +1,5 @@
 #include "WorksheetsTest.h"
+#include "platform/MersenneRandom.h"
 
 #include "worksheets/SheetFile.h"
 

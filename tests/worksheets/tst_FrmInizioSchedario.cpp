@@ -1,3 +1,4 @@
+#include "ScreenWiring.h"
 #include "support/ScreenFixture.h"
 
 #include "screens/worksheets/FrmInizioSchedario.h"

@@ -1,3 +1,4 @@
+#include "ScreenWiring.h"
 #include "support/PdfWords.h"
 #include "support/ScreenFixture.h"
 
@@ -7,6 +8,7 @@
 #include "screens/start/frmInizio.h"
 #include "screens/worksheets/FrmStampaSchede.h"
 #include "worksheets/WorksheetPage.h"
+#include "worksheets/WorksheetPrint.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -22,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNoCourier = u"Devi installare il font Courier o il font Courier New"_s;
-const QString kPrinterFailed = u"Errore della stampante: la pagina non è stata stampata."_s;
 const QString kObjective1 = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO DEL RISULTATO"_s;
 const QString kObjective3
     = u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE"_s;
@@ -313,7 +313,7 @@ private slots:
         auto *f = openWithPupilsSheet();
         CLICK(command(f, u"CmdStampaAlunni"_s));
         if (chosen.isEmpty()) {
-            QCOMPARE(tp->messages.shown, QStringList{kNoCourier});
+            QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kNoCourier)});
             QCOMPARE(printer().calls, QStringList());
         } else {
             QVERIFY(tp->messages.shown.isEmpty());
@@ -476,7 +476,7 @@ private slots:
                  qPrintable(calls.join(u'\n')));
         QCOMPARE(calls.last(), u"abort"_s);
         QVERIFY(!calls.contains(u"end"_s));
-        QCOMPARE(tp->messages.shown, QStringList{kPrinterFailed});
+        QCOMPARE(tp->messages.shown, QStringList{QString::fromUtf8(kPrinterFailed)});
         QVERIFY(tp->program->loaded<FrmStampaSchede>() == f);
         QVERIFY(f->isVisible());
 
@@ -620,7 +620,7 @@ private slots:
         const QString pdf = dir.filePath(u"sheet.pdf"_s);
         QtPrinter real(QtPrinter::PdfFile{pdf});
         Program program(Services{tp->clock, tp->random, real, tp->messages, tp->files, tp->sound},
-                        u"operazioni"_s);
+                        u"operazioni"_s, makeScreen);
         program.setModalWaits(false);
         program.stato().tipoOperazioni = 6;
         auto *f = program.showForm<FrmStampaSchede>();

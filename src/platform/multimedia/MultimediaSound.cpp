@@ -1,6 +1,6 @@
 // The sound module: plays the synthesised cues on the default audio output with QAudioSink.
 
-#include "platform/Sound.h"
+#include "interfaces/Sound.h"
 #include "platform/multimedia/SoundModule.h"
 #include "sound/CueSynth.h"
 

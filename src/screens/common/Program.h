@@ -34,9 +34,6 @@ struct Services
 // Makes the screen of an id, or returns nullptr for a screen not built yet.
 using ScreenFactory = std::function<std::unique_ptr<Form>(ScreenId, Program &)>;
 
-// The program's own wiring (screens/ScreenWiring.cpp): the one place that knows every screen class.
-std::unique_ptr<Form> makeScreen(ScreenId id, Program &program);
-
 // The running program: owns the shared state, reaches the services and keeps the loaded forms.
 //
 // Screens meet only here. A screen never includes another screen's header:
@@ -54,7 +51,9 @@ class Program : public QObject
 {
     Q_OBJECT
 public:
-    Program(Services services, QString executableBaseName, ScreenFactory factory = makeScreen);
+    // `factory` makes the screens: the program's own wiring (app/ScreenWiring.h), or the few
+    // screens a test or benchmark needs.
+    Program(Services services, QString executableBaseName, ScreenFactory factory);
     ~Program() override;
 
     Stato &stato() { return stato_; }

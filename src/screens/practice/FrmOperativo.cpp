@@ -2,7 +2,7 @@
 
 #include "screens/practice/FrmOperativo.h"
 
-#include "platform/Sound.h"
+#include "interfaces/Sound.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/LineWidget.h"
 #include "screens/common/Palette.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sound.h"
+#include "interfaces/Sound.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 

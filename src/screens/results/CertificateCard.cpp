@@ -20,8 +20,6 @@ constexpr double kTwipsPerInch = twips::kPerInch;
 constexpr double kSideMarginTw = 240;
 constexpr double kBottomMarginTw = 360;
 
-const QColor kRed(rgb::opaque(rgb::Red));
-const QColor kBlack(rgb::opaque(rgb::Black));
 const QColor kCard(rgb::opaque(rgb::LightCyan));
 
 QFont fontOf(const CardLine &line)
@@ -33,45 +31,6 @@ QFont fontOf(const CardLine &line)
 }
 
 } // namespace
-
-std::vector<CardLine> cardLines(const Stato &s, const QString &date)
-{
-    const QString arial = QStringLiteral("Arial");
-    const CardLine screenFont{{}, QStringLiteral("MS Sans Serif"), 8.25, true, kBlack};
-    const CardLine empty12{{}, arial, 12, false, kBlack};
-    const CardLine empty12Bold{{}, arial, 12, true, kBlack};
-    const CardLine empty20Bold{{}, arial, 20, true, kRed};
-    return {
-        screenFont,
-        screenFont,
-        screenFont,
-        {QStringLiteral("ATTESTATO DI MERITO"), arial, 20, true, kRed},
-        {QStringLiteral("rilasciato a"), arial, 12, false, kBlack},
-        empty12,
-        {s.nomeAlunno, arial, 20, true, kRed},
-        empty20Bold,
-        empty20Bold,
-        {QStringLiteral("per aver eseguito"), arial, 12, false, kBlack},
-        empty12,
-        empty12Bold,
-        empty12Bold,
-        {s.testoObiettivo, arial, 12, true, kBlack},
-        empty12Bold,
-        {s.testoLivello, arial, 12, true, kBlack},
-        empty12Bold,
-        {QStringLiteral("con la valutazione di"), arial, 12, false, kBlack},
-        empty12,
-        {s.valutazione, arial, 14, true, kRed},
-        {{}, arial, 14, true, kRed},
-        {QStringLiteral("con %1 risposte esatte su %2 richieste")
-             .arg(s.esatteValutazione)
-             .arg(s.numOperazioni),
-         arial, 12, false, kBlack},
-        empty12,
-        empty12,
-        {QStringLiteral("Data  ") + date, arial, 12, false, kBlack},
-    };
-}
 
 QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
                 double devicePixelRatio)
@@ -124,10 +83,29 @@ QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
     double y = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (placed[i].layout) {
-            painter.setPen(lines[i].color);
+            painter.setPen(QColor(rgb::opaque(lines[i].colour)));
             placed[i].layout->draw(&painter, QPointF((size.width() - placed[i].width) / 2, y));
         }
         y += placed[i].spacing;
     }
     return card;
+}
+
+PagePicture pagePicture(const QImage &card)
+{
+    const QImage pixels = card.convertToFormat(QImage::Format_RGB32);
+    const double ratio = card.devicePixelRatio() > 0 ? card.devicePixelRatio() : 1.0;
+    const double dpiX
+        = card.dotsPerMeterX() > 0 ? card.dotsPerMeterX() * kMetresPerInch : twips::kFallbackDpi;
+    const double dpiY
+        = card.dotsPerMeterY() > 0 ? card.dotsPerMeterY() * kMetresPerInch : twips::kFallbackDpi;
+    PagePicture picture;
+    picture.width = pixels.width();
+    picture.height = pixels.height();
+    // Rows of 32-bit pixels are never padded, so the image's bytes are the picture's.
+    picture.pixels
+        = QByteArray(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes());
+    picture.widthTw = pixels.width() / ratio / dpiX * kTwipsPerInch;
+    picture.heightTw = pixels.height() / ratio / dpiY * kTwipsPerInch;
+    return picture;
 }

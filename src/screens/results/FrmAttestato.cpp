@@ -1,15 +1,13 @@
 #include "screens/results/FrmAttestato.h"
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
 #include "results/Grades.h"
 #include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/results/CertificateCard.h"
-#include "screens/results/PrintMessages.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -189,10 +187,10 @@ void FrmAttestato::Option5_MouseDown(int index)
 {
     switch (index) {
     case 0:
-        if (stato.numOperazioni >= kMinimumExercises) {
+        if (enoughExercises(stato.numOperazioni)) {
             printCard();
         } else {
-            program.services().messages.show(QString::fromUtf8(kTooFewExercises));
+            program.services().messages.show(tooFewExercisesMessage());
             Option5[0]->setEnabled(false);
         }
         break;
@@ -209,11 +207,6 @@ void FrmAttestato::Option5_MouseDown(int index)
 
 void FrmAttestato::printCard()
 {
-    Printer &printer = program.services().printer;
-    // The last page is still on its way to the printer: this press is not taken.
-    if (printer.busy())
-        return;
-    printer.setDocumentName(QStringLiteral("attestato"));
-    if (!printer.printEmptyLine() || !printer.drawPicture(card(), 1000, 100) || !printer.endDoc())
-        abandonPage(program);
+    printCertificate(program.services().printer, program.services().messages,
+                     [this] { return pagePicture(card()); });
 }

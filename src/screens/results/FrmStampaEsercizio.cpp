@@ -1,15 +1,14 @@
 #include "screens/results/FrmStampaEsercizio.h"
 
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
+#include "results/ExerciseList.h"
 #include "results/Grades.h"
 #include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/results/FrmStampaEsercizioControls.h"
-#include "screens/results/PrintMessages.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr double kLeft = 1000;
 
 // Presses Enter or Return on a command button as a click, like the Space bar.
 class EnterClicks : public QObject
@@ -101,10 +98,10 @@ void FrmStampaEsercizio::Option1_MouseDown(int index)
         openNamePanel();
         break;
     case 2:
-        if (stato.numOperazioni >= kMinimumExercises)
+        if (enoughExercises(stato.numOperazioni))
             printExercises();
         else
-            program.services().messages.show(QString::fromUtf8(kTooFewExercises));
+            program.services().messages.show(tooFewExercisesMessage());
         break;
     case 3:
         program.show(ScreenId::Attestato);
@@ -134,63 +131,6 @@ void FrmStampaEsercizio::cmdAvanti_Click()
 
 void FrmStampaEsercizio::printExercises()
 {
-    Printer &printer = program.services().printer;
-    // The last page is still on its way to the printer: this press is not taken.
-    if (printer.busy())
-        return;
-    const QString courier = findCourier(printer);
-    if (courier.isEmpty()) {
-        program.services().messages.show(QString::fromUtf8(kNoCourier));
-        return;
-    }
-    printer.setDocumentName(QStringLiteral("esercizi-eseguiti"));
-    if (!printer.setFontName(courier)) {
-        abandonPage(program);
-        return;
-    }
-
-    // A heading the printer refuses is left out: the list itself still prints. The heading is
-    // made smaller, never larger than 16 points, where it would run past the printable width.
-    const QString date = program.services().clock.shortDate();
-    const QString placeholder = QStringLiteral("Nomeutente '...................");
-    const QString dated = QStringLiteral("    Data di stampa ") + date;
-    const bool named = !stato.nomeAlunno.isEmpty();
-    const QString heading
-        = named ? QStringLiteral("Nome ") + stato.nomeAlunno + dated : placeholder + dated;
-    if (printer.setCurrentX(kLeft) && printer.setCurrentY(1000)) {
-        fitFontSize(printer, heading, kLeft, 16);
-        if (named)
-            printer.printLine(heading);
-        else if (printer.printText(placeholder))
-            printer.printText(dated);
-    }
-    if (!printBody())
-        abandonPage(program);
-}
-
-bool FrmStampaEsercizio::printBody()
-{
-    Printer &printer = program.services().printer;
-    if (!printer.setFontSize(12) || !printer.setFontBold(true) || !printer.setCurrentY(2000))
-        return false;
-    // The log has no entry past the last index, however far the count went.
-    const int16_t last = std::min<int16_t>(stato.numOperazioni, kUltimoRegistro);
-    int16_t &riga = stato.rigaCorrente;
-    for (riga = 1; riga <= last; ++riga) {
-        if (riga == 1 || riga == 11 || riga == 21) {
-            if (!printer.printEmptyLine() || !printer.setCurrentX(kLeft)
-                || !printer.printLine(QStringLiteral("Esercizio n.%1").arg(riga / 10 + 1)))
-                return false;
-        }
-        if (!printer.setCurrentX(kLeft) || !printer.printLine(stato.registro[riga]))
-            return false;
-    }
-    for (riga = 1; riga <= 3; ++riga) {
-        if (!printer.printEmptyLine() || !printer.setCurrentX(kLeft)
-            || !printer.setCurrentY(13000 + 500 * (riga - 1))
-            || !printer.printLine(QStringLiteral("Eser. n.%1: Tempo tot. ").arg(riga)
-                                  + stato.tempiTotali[riga] + QStringLiteral(" secondi")))
-            return false;
-    }
-    return printer.endDoc();
+    printExerciseList(program.services().printer, program.services().messages, stato,
+                      program.services().clock.shortDate());
 }

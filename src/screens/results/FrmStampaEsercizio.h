@@ -35,8 +35,6 @@ public:
 
 private:
     static std::span<const ControlRow> controlTable();
-    // Everything after the heading; false as soon as the printer fails.
-    bool printBody();
 
     std::array<QLabel *, 31> LblOp{}; // 1 to 30
     std::array<PushOptionButton *, 4> Option1{};

@@ -1,7 +1,7 @@
 #include "screens/start/frmInizio.h"
 
 #include "core/Choices.h"
-#include "platform/TextFiles.h"
+#include "interfaces/TextFiles.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"

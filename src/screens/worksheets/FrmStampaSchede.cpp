@@ -1,7 +1,7 @@
 #include "screens/worksheets/FrmStampaSchede.h"
 
 #include "core/Choices.h"
-#include "platform/MessageBox.h"
+#include "interfaces/MessageBox.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/OncePerDoubleClick.h"
 #include "screens/common/Palette.h"

@@ -59,8 +59,6 @@ private:
     void clearSheet();
     // Shows one of the two sheets and makes it the print buffer, with its objective.
     void showSheet(const std::array<QString, 91> &sheet);
-    // The page after the font check; false as soon as the printer fails.
-    bool printPage(const QString &courier);
 
     worksheets::WorksheetBuilder builder_;
     int16_t paginaObiettivi_ = 1;

@@ -1,7 +1,7 @@
 #include "screens/worksheets/frmMaschera.h"
 
-#include "platform/MessageBox.h"
-#include "platform/TextFiles.h"
+#include "interfaces/MessageBox.h"
+#include "interfaces/TextFiles.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/worksheets/SheetMessages.h"

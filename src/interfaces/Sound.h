@@ -1,10 +1,12 @@
 #pragma once
 
-// The few short sounds of the practice screen.
+#include "sound/SoundCue.h"
+
+// Plays the few short sounds of the practice screen.
 class Sound
 {
 public:
-    enum class Cue { Right, Wrong, End };
+    using Cue = SoundCue;
 
     virtual ~Sound() = default;
     // Starts the cue and returns at once; a cue still playing gives way to the new one.

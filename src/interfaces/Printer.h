@@ -2,8 +2,25 @@
 
 #include "core/Twips.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QString>
+
+// A picture for a page: 32-bit pixels (0xffRRGGBB), row after row from the top with no padding,
+// and the size it has on paper.
+struct PagePicture
+{
+    int width = 0;
+    int height = 0;
+    QByteArray pixels;
+    double widthTw = 0;
+    double heightTw = 0;
+
+    bool isNull() const
+    {
+        return width <= 0 || height <= 0 || pixels.size() != qsizetype(width) * height * 4;
+    }
+    bool operator==(const PagePicture &) const = default;
+};
 
 // The system printer as the printing screens use it: one page at a time,
 // text placed at positions in twips from the top-left of the printable area.
@@ -24,8 +41,8 @@ public:
     // Prints at the current position and stays at the end of the text.
     virtual bool printText(const QString &text) = 0;
     virtual bool printEmptyLine() = 0;
-    // Draws an image at its own physical size (from its dots per metre).
-    virtual bool drawPicture(const QImage &image, double xTw, double yTw) = 0;
+    // Draws a picture at its size on paper, its top-left corner at the position given.
+    virtual bool drawPicture(const PagePicture &picture, double xTw, double yTw) = 0;
     // Sends the page; later prints start a new document. A printer that tells the user itself
     // what became of the page (printed, saved elsewhere, lost) returns true once it took it;
     // false means the page is lost and the caller is to say so.
@@ -52,3 +69,15 @@ public:
 // Leaves the printer's font at the size found.
 double fitFontSize(Printer &printer, const QString &text, double xTw, double maxPoints,
                    double minPoints = 6);
+
+// What every printed page shares: the font check and the message of a page not printed.
+inline constexpr char kNoCourier[] = "Devi installare il font Courier o il font Courier New";
+inline constexpr char kPrinterFailed[] = "Errore della stampante: la pagina non è stata stampata.";
+
+class MessageBox;
+
+// The first of the printer's fonts named exactly "Courier" or "Courier New", or an empty text.
+QString findCourier(Printer &printer);
+
+// The printer failed half-way: drop the page and say so.
+void abandonPage(Printer &printer, MessageBox &messages);

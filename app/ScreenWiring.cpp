@@ -1,7 +1,8 @@
 // The program's wiring: the one file that knows every screen class and how to make it.
 // A new screen adds its header and one `case` line.
 
-#include "screens/common/Program.h"
+#include "ScreenWiring.h"
+
 #include "screens/info/FrmImpostazioni.h"
 #include "screens/info/InfoScreen.h"
 #include "screens/practice/FrmOperativo.h"
