@@ -1,5 +1,7 @@
 #include "screens/common/ClickableLabel.h"
 
+#include "screens/common/KeyboardFocus.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -81,17 +83,12 @@ void ClickableLabel::press()
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        event->accept();
-        press();
-        return;
-    default:
+    if (!pressesFocusedControl(event->key())) {
         QLabel::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    press();
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #include "screens/common/PushOptionButton.h"
 
+#include "screens/common/KeyboardFocus.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -118,18 +120,13 @@ void PushOptionButton::mouseMoveEvent(QMouseEvent *event)
 
 void PushOptionButton::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        event->accept();
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    default:
+    if (!pressesFocusedControl(event->key())) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
 }
 
 void PushOptionButton::keyReleaseEvent(QKeyEvent *event)
