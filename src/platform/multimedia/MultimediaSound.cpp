@@ -23,6 +23,12 @@
 
 namespace {
 
+// The sample format a stream is opened with: the type pa_stream_new takes for it.
+template<class Format>
+Format formatTakenBy(pa_stream *(*)(pa_context *, const char *, const Format *,
+                                    const pa_channel_map *));
+using SampleFormat = decltype(formatTakenBy(&pa_stream_new));
+
 // Holds back what Qt says while it first looks for an audio output. With an output found the
 // messages go on as usual; with none they are dropped: a machine without sound is not an error
 // ("PulseAudioService: pa_context_connect() failed" and the like).
@@ -111,8 +117,8 @@ private:
                 if (!PA_CONTEXT_IS_GOOD(state))
                     break;
                 if (state == PA_CONTEXT_READY && !stream) {
-                    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(rate), 1};
-                    stream = pa_stream_new(context, "cue", &spec, nullptr);
+                    const SampleFormat format{PA_SAMPLE_S16LE, uint32_t(rate), 1};
+                    stream = pa_stream_new(context, "cue", &format, nullptr);
                     if (!stream
                         || pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS,
                                                       nullptr, nullptr)
