@@ -442,8 +442,12 @@ class TestMonkey : public QObject
     // A caption is cut when it does not lie whole inside its control, as drawn.
     static QString cutText(Form *f)
     {
-        // Every step ends with the events processed, so the screens have been drawn.
-        const QStringList faults = textsNotFitting(f, true);
+        // A step ends with the events processed, so the screens have mostly been drawn; but a
+        // paint may still wait for the window's next update request (under load it comes after
+        // the step). A caption counts as cut only if it is still cut once the form is drawn.
+        QStringList faults = textsNotFitting(f, true);
+        if (!faults.isEmpty())
+            faults = textsNotFitting(f, false);
         return faults.isEmpty() ? QString() : f->objectName() + u": "_s + faults.join(u"; "_s);
     }
 

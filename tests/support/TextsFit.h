@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
@@ -82,15 +83,23 @@ inline QList<QWidget *> siblingsOver(QWidget *w, const QRect &area)
     return over;
 }
 
-// Whether the user sees `w` at all: a control wholly under a sibling (a page of choices behind
-// the other) is not shown.
+// Whether the user sees any of `w`: a control wholly under what is stacked above it (a page of
+// choices behind the other, a label behind both curtains of the start screen) is not shown.
+// Siblings of its frames count too.
 inline bool shown(QWidget *w)
 {
     if (!w->isVisible())
         return false;
-    const auto over = siblingsOver(w, w->geometry());
-    return std::none_of(over.begin(), over.end(),
-                        [w](QWidget *s) { return s->geometry().contains(w->geometry()); });
+    QWidget *top = w->window();
+    QRegion seen(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+    for (QWidget *c = w; c != top && !seen.isEmpty(); c = c->parentWidget()) {
+        QWidget *parent = c->parentWidget();
+        const QPoint origin = parent == top ? QPoint(0, 0) : parent->mapTo(top, QPoint(0, 0));
+        seen &= QRect(origin, parent->size());
+        for (QWidget *s : siblingsOver(c, c->geometry()))
+            seen -= s->geometry().translated(origin);
+    }
+    return !seen.isEmpty();
 }
 
 // The shown controls with a caption.
