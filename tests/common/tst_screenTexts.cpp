@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(summary->font().pointSizeF(), design);
     }
 
+    // A caption that its siblings cover all over together (the start screen's two curtains,
+    // closed again by a new window size) is not seen, but it is fitted to its whole box all the
+    // same: it must be whole when they draw back, even before it is drawn again.
+    void captionUnderClosedCurtainsFitsItsBox()
+    {
+        frmInizio *f = startChosen(*t, 3, 2);
+        QLabel *summary = label(f, u"Label1"_s);
+        resizeClient(f, {1021, 724});
+        QVERIFY(f->TimerTendine().isActive());
+        const textsfit::Drawn drawn = textsfit::drawnCaption(summary);
+        const QRectF needs = textsfit::drawnRect(summary);
+        QVERIFY2(needs.width() <= drawn.box.width() && needs.height() <= drawn.box.height(),
+                 qPrintable(u"%1 pt needs %2x%3"_s.arg(summary->font().pointSizeF())
+                                .arg(needs.width())
+                                .arg(needs.height())));
+    }
+
     // A caption is made as small as it must be, down to the smallest size: in a box that takes
     // it only a point above that size, it gets the largest size that fits there; where nothing
     // fits, the smallest.

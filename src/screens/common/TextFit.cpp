@@ -411,7 +411,8 @@ QRect CaptionFitter::roomOf(const Caption &c) const
     const QRect box = textBox(w);
     const QMargins insets(box.left(), box.top(), w->width() - box.right() - 1,
                           w->height() - box.bottom() - 1);
-    QRect room = c.placed.marginsRemoved(insets);
+    const QRect whole = c.placed.marginsRemoved(insets);
+    QRect room = whole;
     // Siblings stacked above that cover part of it (one that covers all of it hides the control
     // on purpose: a page of choices behind another).
     const QObjectList &siblings = w->parentWidget()->children();
@@ -425,7 +426,9 @@ QRect CaptionFitter::roomOf(const Caption &c) const
             continue;
         room = uncovered(room, s->geometry());
     }
-    return room;
+    // Covered all over by several together (the start screen's curtains, closed), it is not
+    // seen, and may not be drawn again before they draw back: it is ready for its whole box.
+    return room.isEmpty() ? whole : room;
 }
 
 CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) const
