@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,29 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kSmallestReadable = 8.0;
+// A label alone in a row of a parent that leaves it no free space beside it.
+struct LoneLabel
+{
+    QWidget parent;
+    QLabel *label = new QLabel(&parent);
+
+    LoneLabel(const QString &text, double points, Qt::Alignment align)
+    {
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        font.setBold(true);
+        label->setFont(font);
+        label->setText(text);
+        label->setWordWrap(true);
+        label->setAlignment(align);
+    }
+    void place(QSize size)
+    {
+        parent.resize(size.width() + 4, size.height() + 4);
+        label->setGeometry(QRect(QPoint(2, 2), size));
+    }
+};
+
 const QSize kSizes[] = {{800, 600}, {1024, 768}, {1366, 700}, {1280, 1024}};
 
 // A state of one screen to look at, and one text it shows in that state, so that a row that
@@ -272,6 +296,50 @@ private slots:
         // Sizes are drawn in whole pixels: a few quarter points may look alike.
         QVERIFY2(fitted >= boxAt && fits(fitted), qPrintable(QString::number(fitted)));
         QVERIFY2(!fits(fitted + 0.25), qPrintable(QString::number(fitted)));
+    }
+
+    // A word-wrapping label is measured where QLabel lays its text out: a text that fits the
+    // label's contents on one line, but not the narrower width a frame's or an indent's leaves,
+    // is made smaller rather than wrapped into a box too low for two lines.
+    void wrappedLabelMeasuredAsLaidOut_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("plain") << int(QFrame::NoFrame) << -1 << 0;
+        QTest::newRow("framed, indented by half an x") << int(QFrame::Box) << -1 << 0;
+        QTest::newRow("indented") << int(QFrame::NoFrame) << 8 << 0;
+        QTest::newRow("with a margin") << int(QFrame::NoFrame) << -1 << 4;
+    }
+    void wrappedLabelMeasuredAsLaidOut()
+    {
+        QFETCH(int, frame);
+        QFETCH(int, indent);
+        QFETCH(int, margin);
+        LoneLabel l(u"Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s, 18,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+        l.label->setFrameShape(QFrame::Shape(frame));
+        l.label->setIndent(indent);
+        l.label->setMargin(margin);
+        const QFontMetricsF fm(l.label->font());
+        const int around = 2 * (l.label->frameWidth() + margin);
+        const int oneLine = int(std::ceil(fm.horizontalAdvance(l.label->text())));
+        // Designed on one line, in a box lower than two.
+        const int height = int(fm.height() * 1.5) + around;
+        l.place({oneLine + around + 200, height});
+        CaptionFitter fitter;
+        fitter.add(l.label);
+        // The whole text on one line just fits the contents.
+        l.place({oneLine + around + 1, height});
+        fitter.fitAll();
+        l.parent.show();
+
+        const QString fitted = QString::number(l.label->font().pointSizeF());
+        QVERIFY2(l.label->heightForWidth(l.label->width()) <= height, qPrintable(fitted));
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (frame == QFrame::NoFrame && indent < 0)
+            QCOMPARE(l.label->font().pointSizeF(), 18.0);
     }
 
 private:

@@ -37,9 +37,20 @@ inline Drawn drawnCaption(QWidget *w)
     Drawn d;
     if (auto *label = qobject_cast<QLabel *>(w)) {
         d.text = label->text();
+        // Inside the frame and the margin, less the indent on the side of the alignment: where
+        // QLabel lays the text out.
         const int m = label->margin();
-        d.box = QRectF(label->contentsRect().adjusted(m, m, -m, -m));
-        d.flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - m;
+        const Qt::Alignment align = label->alignment();
+        if (indent > 0) {
+            box.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                       align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        }
+        d.box = QRectF(box);
+        d.flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     } else if (auto *option = qobject_cast<PushOptionButton *>(w)) {
         d.text = option->drawnCaption();
         d.box = QRectF(w->rect().marginsRemoved(PushOptionButton::kTextInset));

@@ -219,8 +219,26 @@ QString shownText(const QWidget *w)
 QRect textBox(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // Where the label lays its text out: inside its frame and margin, and its indent on the
+        // side it is aligned to (a framed label indents by half an "x" unless told otherwise).
         const int m = label->margin();
-        return label->contentsRect().adjusted(m, m, -m, -m);
+        QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+        if (indent > 0) {
+            const Qt::Alignment align
+                = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            if (align & Qt::AlignLeft)
+                box.setLeft(box.left() + indent);
+            if (align & Qt::AlignRight)
+                box.setRight(box.right() - indent);
+            if (align & Qt::AlignTop)
+                box.setTop(box.top() + indent);
+            if (align & Qt::AlignBottom)
+                box.setBottom(box.bottom() - indent);
+        }
+        return box;
     }
     if (qobject_cast<const PushOptionButton *>(w))
         return w->rect().marginsRemoved(PushOptionButton::kTextInset);
