@@ -6,6 +6,7 @@
 #include "TextsFit.h"
 #include "results/ResultsFixture.h"
 
+#include "platform/Fonts.h"
 #include "screens/common/TextFit.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -26,15 +26,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kSmallestReadable = 8.0;
+// The sheet lines' face: its lines are much higher than its digits.
+const QString kSheetFamily = u"Courier New"_s;
+
 // A label alone in a row of a parent that leaves it no free space beside it.
 struct LoneLabel
 {
     QWidget parent;
     QLabel *label = new QLabel(&parent);
 
-    LoneLabel(const QString &text, double points, Qt::Alignment align)
+    LoneLabel(const QString &text, double points, Qt::Alignment align, const QString &family = {})
     {
         QFont font = QApplication::font();
+        if (!family.isEmpty())
+            font.setFamily(family);
         font.setPointSizeF(points);
         font.setBold(true);
         label->setFont(font);
@@ -49,6 +54,11 @@ struct LoneLabel
     }
 };
 
+double lineHeightAt(QFont font, double points)
+{
+    font.setPointSizeF(points);
+    return QFontMetricsF(font).height();
+}
 const QSize kSizes[] = {{800, 600}, {1024, 768}, {1366, 700}, {1280, 1024}};
 
 // A state of one screen to look at, and one text it shows in that state, so that a row that
@@ -59,9 +69,6 @@ struct ScreenCase
     std::function<Form *(TestProgram &)> open;
     const char *control; // empty: the window title
     QString text;
-    // Controls of these names ("a(b(": the arrays a and b) may be drawn below 8 points at
-    // 800x600 (the row says why), never below 6.
-    const char *smallAt800 = nullptr;
 };
 
 // The start screen with the curtains drawn back, after objective `objective` and level `level`
@@ -127,21 +134,19 @@ const std::vector<ScreenCase> &screens()
          },
          nullptr, u"Form1"_s},
         {"evaluation scale", plain(ScreenId::Valutazione), nullptr, u"SCALA  DI  VALUTAZIONE"_s},
-        // The sixty sheet lines stand 15 pixels apart at 800x600, and the monospaced font
-        // needs 17 for a line at 8 points: they are the one text drawn smaller there.
+        // The sixty sheet lines stand 15 pixels apart at 800x600, lower than a line of the
+        // monospaced font at 8 points: their glyphs, not their lines, fit there.
         {"worksheets", [](TestProgram &t) { return worksheets(t, false); }, "Label1",
          u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE"
-         u"   -   NUMERO MASSIMO da  60 a 99"_s,
-         "LblOp("},
+         u"   -   NUMERO MASSIMO da  60 a 99"_s},
         {"worksheets, objectives 4-6", [](TestProgram &t) { return worksheets(t, true); }, "Label1",
-         u"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO   -   NUMERO MASSIMO da  60 a 99"_s,
-         "LblOp("},
+         u"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO   -   NUMERO MASSIMO da  60 a 99"_s},
         {"worksheets intro", plain(ScreenId::InizioSchedario), nullptr, u"     STAMPA SCHEDE"_s},
         {"worksheets backdrop", plain(ScreenId::Sfondo), nullptr,
          u"Schede per la verifica in classe"_s},
-        // Its command buttons hold one line each and have no free space beside them at 800x600.
-        {"sheet editor", plain(ScreenId::Maschera), nullptr, u"Crea esercizio"_s,
-         "Command5(cmdSalva("},
+        // Its command buttons hold one line each and have no free space beside them at 800x600:
+        // they take a narrower face there.
+        {"sheet editor", plain(ScreenId::Maschera), nullptr, u"Crea esercizio"_s},
         {"instructions", plain(ScreenId::Istruzioni), nullptr, {}},
         {"operations", plain(ScreenId::Operazioni), nullptr, {}},
         {"examples", plain(ScreenId::Esempi), nullptr, {}},
@@ -163,6 +168,7 @@ class TestScreenTexts : public QObject
     std::unique_ptr<TestProgram> t;
 
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup()
     {
@@ -206,20 +212,8 @@ private slots:
         resized(client);
         QCOMPARE(f->client()->size(), client);
         QStringList faults = textsNotFitting(f);
-        QStringList small = textsTooSmall(f, kSmallestReadable);
-        if (c.smallAt800 && client == QSize(800, 600)) {
-            const QStringList allowed
-                = QString::fromLatin1(c.smallAt800).split(u'(', Qt::SkipEmptyParts);
-            small.removeIf([&](const QString &fault) {
-                return std::any_of(allowed.begin(), allowed.end(), [&](const QString &name) {
-                    return fault.startsWith(name + u'(');
-                });
-            });
-            QVERIFY2(textsTooSmall(f, 6.0).isEmpty(),
-                     qPrintable(textsTooSmall(f, 6.0).join(u'\n')));
-        }
-        faults << small << groupsOfMixedSizes(f, designFonts) << textsCoveredBySiblings(f)
-               << badlyWrappedButtons(f);
+        faults << textsTooSmall(f, kSmallestReadable) << groupsOfMixedSizes(f, designFonts)
+               << textsCoveredBySiblings(f) << badlyWrappedButtons(f);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -340,6 +334,80 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (frame == QFrame::NoFrame && indent < 0)
             QCOMPARE(l.label->font().pointSizeF(), 18.0);
+    }
+
+    // In a box lower than a line at 8 points, a label of one line is whole when its glyphs are:
+    // the check lets its empty line be cut there, and only there, and finds cut glyphs.
+    void glyphsInLowBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("box"); // "glyphs": as low as the sheet line's glyphs reach
+        QTest::addColumn<int>("lower"); // pixels less than that
+        QTest::addColumn<bool>("cut");
+        const QString line = u"12  x   5  =   .          60"_s;
+        QTest::newRow("glyphs whole") << line << 8.0 << u"glyphs"_s << 0 << false;
+        QTest::newRow("glyphs cut") << line << 8.0 << u"glyphs"_s << 2 << true;
+        QTest::newRow("descenders cut") << u"giugno 60"_s << 8.0 << u"glyphs"_s << 0 << true;
+        QTest::newRow("two lines") << u"12 x 5\n60"_s << 8.0 << u"glyphs"_s << 0 << true;
+        // At the design size, the glyphs are whole in either box, the line is not.
+        QTest::newRow("lower than a readable line") << line << 9.75 << u"readable"_s << 1 << false;
+        QTest::newRow("a readable line high") << line << 9.75 << u"readable"_s << 0 << true;
+    }
+    void glyphsInLowBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QFETCH(QString, box);
+        QFETCH(int, lower);
+        QFETCH(bool, cut);
+        LoneLabel l(text, points, Qt::AlignLeft | Qt::AlignTop, kSheetFamily);
+        const QFont font = l.label->font();
+        const QFontMetricsF fm(font);
+        const double readable = lineHeightAt(font, kSmallestReadable);
+        const int glyphsEnd
+            = int(std::ceil(fm.ascent() + fm.tightBoundingRect(u"12  x   5  =  60"_s).bottom()));
+        const int height = (box == u"glyphs" ? glyphsEnd : int(std::ceil(readable))) - lower;
+        QVERIFY(box != u"glyphs" || height < readable);
+        l.place({int(fm.horizontalAdvance(text)) + 20, height});
+        l.parent.show();
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty() != cut, qPrintable(faults.join(u'\n')));
+    }
+
+    // The fitting agrees: in a box lower than a readable line a sheet line keeps a readable size
+    // as long as its glyphs fit, and is drawn smaller, never cut, only where they do not; where
+    // a readable line fits, its whole line is fitted.
+    void lowBoxesFittedByGlyphs_data()
+    {
+        QTest::addColumn<int>("lower"); // pixels less than a line at 8 points
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a readable line high") << 0 << true;
+        QTest::newRow("two pixels lower") << 2 << true;
+        QTest::newRow("lower than its glyphs at 8 points") << 8 << false;
+    }
+    void lowBoxesFittedByGlyphs()
+    {
+        QFETCH(int, lower);
+        QFETCH(bool, readable);
+        LoneLabel l(u"75  :   .  =  15           (5)"_s, 12, Qt::AlignLeft | Qt::AlignTop,
+                    kSheetFamily);
+        const QFont design = l.label->font();
+        const int height = int(std::ceil(lineHeightAt(design, kSmallestReadable))) - lower;
+        const int width = int(std::ceil(QFontMetricsF(design).horizontalAdvance(l.label->text())));
+        l.place({width + 10, 200});
+        CaptionFitter fitter;
+        fitter.add(l.label);
+        l.place({width + 10, height});
+        fitter.fitAll();
+        l.parent.show();
+
+        const double fitted = l.label->font().pointSizeF();
+        QVERIFY2((fitted >= kSmallestReadable) == readable, qPrintable(QString::number(fitted)));
+        if (lower == 0)
+            QVERIFY(QFontMetricsF(l.label->font()).height() <= height);
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:
