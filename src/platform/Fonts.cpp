@@ -16,5 +16,9 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
     QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    // The narrow face the screens fall back to for captions that are too long for their button.
+    QFont::insertSubstitutions(
+        QStringLiteral("Arial Narrow"),
+        {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
 }

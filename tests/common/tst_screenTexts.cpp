@@ -6,6 +6,7 @@
 #include "TextsFit.h"
 #include "results/ResultsFixture.h"
 
+#include "platform/Fonts.h"
 #include "screens/common/TextFit.h"
 #include "screens/practice/FrmOperativo.h"
 #include "screens/results/FrmAttestato.h"
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,39 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kSmallestReadable = 8.0;
+// The sheet lines' face: its lines are much higher than its digits.
+const QString kSheetFamily = u"Courier New"_s;
+
+// A label alone in a row of a parent that leaves it no free space beside it.
+struct LoneLabel
+{
+    QWidget parent;
+    QLabel *label = new QLabel(&parent);
+
+    LoneLabel(const QString &text, double points, Qt::Alignment align, const QString &family = {})
+    {
+        QFont font = QApplication::font();
+        if (!family.isEmpty())
+            font.setFamily(family);
+        font.setPointSizeF(points);
+        font.setBold(true);
+        label->setFont(font);
+        label->setText(text);
+        label->setWordWrap(true);
+        label->setAlignment(align);
+    }
+    void place(QSize size)
+    {
+        parent.resize(size.width() + 4, size.height() + 4);
+        label->setGeometry(QRect(QPoint(2, 2), size));
+    }
+};
+
+double lineHeightAt(QFont font, double points)
+{
+    font.setPointSizeF(points);
+    return QFontMetricsF(font).height();
+}
 const QSize kSizes[] = {{800, 600}, {1024, 768}, {1366, 700}, {1280, 1024}};
 
 // A state of one screen to look at, and one text it shows in that state, so that a row that
@@ -35,9 +69,6 @@ struct ScreenCase
     std::function<Form *(TestProgram &)> open;
     const char *control; // empty: the window title
     QString text;
-    // Controls of these names ("a(b(": the arrays a and b) may be drawn below 8 points at
-    // 800x600 (the row says why), never below 6.
-    const char *smallAt800 = nullptr;
 };
 
 // The start screen with the curtains drawn back, after objective `objective` and level `level`
@@ -103,21 +134,19 @@ const std::vector<ScreenCase> &screens()
          },
          nullptr, u"Form1"_s},
         {"evaluation scale", plain(ScreenId::Valutazione), nullptr, u"SCALA  DI  VALUTAZIONE"_s},
-        // The sixty sheet lines stand 15 pixels apart at 800x600, and the monospaced font
-        // needs 17 for a line at 8 points: they are the one text drawn smaller there.
+        // The sixty sheet lines stand 15 pixels apart at 800x600, lower than a line of the
+        // monospaced font at 8 points: their glyphs, not their lines, fit there.
         {"worksheets", [](TestProgram &t) { return worksheets(t, false); }, "Label1",
          u"MOLTIPLICAZIONI - DIVISIONI.1   -   CALCOLO CASUALE DEL RISULTATO O DI UN TERMINE"
-         u"   -   NUMERO MASSIMO da  60 a 99"_s,
-         "LblOp("},
+         u"   -   NUMERO MASSIMO da  60 a 99"_s},
         {"worksheets, objectives 4-6", [](TestProgram &t) { return worksheets(t, true); }, "Label1",
-         u"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO   -   NUMERO MASSIMO da  60 a 99"_s,
-         "LblOp("},
+         u"MOLTIPLICAZIONI - DIVISIONI.2   -   CALCOLO DEL SEGNO   -   NUMERO MASSIMO da  60 a 99"_s},
         {"worksheets intro", plain(ScreenId::InizioSchedario), nullptr, u"     STAMPA SCHEDE"_s},
         {"worksheets backdrop", plain(ScreenId::Sfondo), nullptr,
          u"Schede per la verifica in classe"_s},
-        // Its command buttons hold one line each and have no free space beside them at 800x600.
-        {"sheet editor", plain(ScreenId::Maschera), nullptr, u"Crea esercizio"_s,
-         "Command5(cmdSalva("},
+        // Its command buttons hold one line each and have no free space beside them at 800x600:
+        // they take a narrower face there.
+        {"sheet editor", plain(ScreenId::Maschera), nullptr, u"Crea esercizio"_s},
         {"instructions", plain(ScreenId::Istruzioni), nullptr, {}},
         {"operations", plain(ScreenId::Operazioni), nullptr, {}},
         {"examples", plain(ScreenId::Esempi), nullptr, {}},
@@ -139,6 +168,7 @@ class TestScreenTexts : public QObject
     std::unique_ptr<TestProgram> t;
 
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup()
     {
@@ -182,20 +212,8 @@ private slots:
         resized(client);
         QCOMPARE(f->client()->size(), client);
         QStringList faults = textsNotFitting(f);
-        QStringList small = textsTooSmall(f, kSmallestReadable);
-        if (c.smallAt800 && client == QSize(800, 600)) {
-            const QStringList allowed
-                = QString::fromLatin1(c.smallAt800).split(u'(', Qt::SkipEmptyParts);
-            small.removeIf([&](const QString &fault) {
-                return std::any_of(allowed.begin(), allowed.end(), [&](const QString &name) {
-                    return fault.startsWith(name + u'(');
-                });
-            });
-            QVERIFY2(textsTooSmall(f, 6.0).isEmpty(),
-                     qPrintable(textsTooSmall(f, 6.0).join(u'\n')));
-        }
-        faults << small << groupsOfMixedSizes(f, designFonts) << textsCoveredBySiblings(f)
-               << badlyWrappedButtons(f);
+        faults << textsTooSmall(f, kSmallestReadable) << groupsOfMixedSizes(f, designFonts)
+               << textsCoveredBySiblings(f) << badlyWrappedButtons(f);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -218,6 +236,23 @@ private slots:
         resizeClient(f, {2400, 1800});
         textsNotFitting(f);
         QCOMPARE(summary->font().pointSizeF(), design);
+    }
+
+    // A caption that its siblings cover all over together (the start screen's two curtains,
+    // closed again by a new window size) is not seen, but it is fitted to its whole box all the
+    // same: it must be whole when they draw back, even before it is drawn again.
+    void captionUnderClosedCurtainsFitsItsBox()
+    {
+        frmInizio *f = startChosen(*t, 3, 2);
+        QLabel *summary = label(f, u"Label1"_s);
+        resizeClient(f, {1021, 724});
+        QVERIFY(f->TimerTendine().isActive());
+        const textsfit::Drawn drawn = textsfit::drawnCaption(summary);
+        const QRectF needs = textsfit::drawnRect(summary);
+        QVERIFY2(needs.width() <= drawn.box.width() && needs.height() <= drawn.box.height(),
+                 qPrintable(u"%1 pt needs %2x%3"_s.arg(summary->font().pointSizeF())
+                                .arg(needs.width())
+                                .arg(needs.height())));
     }
 
     // A caption is made as small as it must be, down to the smallest size: in a box that takes
@@ -255,6 +290,124 @@ private slots:
         // Sizes are drawn in whole pixels: a few quarter points may look alike.
         QVERIFY2(fitted >= boxAt && fits(fitted), qPrintable(QString::number(fitted)));
         QVERIFY2(!fits(fitted + 0.25), qPrintable(QString::number(fitted)));
+    }
+
+    // A word-wrapping label is measured where QLabel lays its text out: a text that fits the
+    // label's contents on one line, but not the narrower width a frame's or an indent's leaves,
+    // is made smaller rather than wrapped into a box too low for two lines.
+    void wrappedLabelMeasuredAsLaidOut_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("plain") << int(QFrame::NoFrame) << -1 << 0;
+        QTest::newRow("framed, indented by half an x") << int(QFrame::Box) << -1 << 0;
+        QTest::newRow("indented") << int(QFrame::NoFrame) << 8 << 0;
+        QTest::newRow("with a margin") << int(QFrame::NoFrame) << -1 << 4;
+    }
+    void wrappedLabelMeasuredAsLaidOut()
+    {
+        QFETCH(int, frame);
+        QFETCH(int, indent);
+        QFETCH(int, margin);
+        LoneLabel l(u"Obiettivo n.3:     CALCOLO CASUALE DEL RISULTATO O DEL TERMINE"_s, 18,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+        l.label->setFrameShape(QFrame::Shape(frame));
+        l.label->setIndent(indent);
+        l.label->setMargin(margin);
+        const QFontMetricsF fm(l.label->font());
+        const int around = 2 * (l.label->frameWidth() + margin);
+        const int oneLine = int(std::ceil(fm.horizontalAdvance(l.label->text())));
+        // Designed on one line, in a box lower than two.
+        const int height = int(fm.height() * 1.5) + around;
+        l.place({oneLine + around + 200, height});
+        CaptionFitter fitter;
+        fitter.add(l.label);
+        // The whole text on one line just fits the contents.
+        l.place({oneLine + around + 1, height});
+        fitter.fitAll();
+        l.parent.show();
+
+        const QString fitted = QString::number(l.label->font().pointSizeF());
+        QVERIFY2(l.label->heightForWidth(l.label->width()) <= height, qPrintable(fitted));
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (frame == QFrame::NoFrame && indent < 0)
+            QCOMPARE(l.label->font().pointSizeF(), 18.0);
+    }
+
+    // In a box lower than a line at 8 points, a label of one line is whole when its glyphs are:
+    // the check lets its empty line be cut there, and only there, and finds cut glyphs.
+    void glyphsInLowBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("box"); // "glyphs": as low as the sheet line's glyphs reach
+        QTest::addColumn<int>("lower"); // pixels less than that
+        QTest::addColumn<bool>("cut");
+        const QString line = u"12  x   5  =   .          60"_s;
+        QTest::newRow("glyphs whole") << line << 8.0 << u"glyphs"_s << 0 << false;
+        QTest::newRow("glyphs cut") << line << 8.0 << u"glyphs"_s << 2 << true;
+        QTest::newRow("descenders cut") << u"giugno 60"_s << 8.0 << u"glyphs"_s << 0 << true;
+        QTest::newRow("two lines") << u"12 x 5\n60"_s << 8.0 << u"glyphs"_s << 0 << true;
+        // At the design size, the glyphs are whole in either box, the line is not.
+        QTest::newRow("lower than a readable line") << line << 9.75 << u"readable"_s << 1 << false;
+        QTest::newRow("a readable line high") << line << 9.75 << u"readable"_s << 0 << true;
+    }
+    void glyphsInLowBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QFETCH(QString, box);
+        QFETCH(int, lower);
+        QFETCH(bool, cut);
+        LoneLabel l(text, points, Qt::AlignLeft | Qt::AlignTop, kSheetFamily);
+        const QFont font = l.label->font();
+        const QFontMetricsF fm(font);
+        const double readable = lineHeightAt(font, kSmallestReadable);
+        const int glyphsEnd
+            = int(std::ceil(fm.ascent() + fm.tightBoundingRect(u"12  x   5  =  60"_s).bottom()));
+        const int height = (box == u"glyphs" ? glyphsEnd : int(std::ceil(readable))) - lower;
+        QVERIFY(box != u"glyphs" || height < readable);
+        l.place({int(fm.horizontalAdvance(text)) + 20, height});
+        l.parent.show();
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty() != cut, qPrintable(faults.join(u'\n')));
+    }
+
+    // The fitting agrees: in a box lower than a readable line a sheet line keeps a readable size
+    // as long as its glyphs fit, and is drawn smaller, never cut, only where they do not; where
+    // a readable line fits, its whole line is fitted.
+    void lowBoxesFittedByGlyphs_data()
+    {
+        QTest::addColumn<int>("lower"); // pixels less than a line at 8 points
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a readable line high") << 0 << true;
+        QTest::newRow("two pixels lower") << 2 << true;
+        QTest::newRow("lower than its glyphs at 8 points") << 8 << false;
+    }
+    void lowBoxesFittedByGlyphs()
+    {
+        QFETCH(int, lower);
+        QFETCH(bool, readable);
+        LoneLabel l(u"75  :   .  =  15           (5)"_s, 12, Qt::AlignLeft | Qt::AlignTop,
+                    kSheetFamily);
+        const QFont design = l.label->font();
+        const int height = int(std::ceil(lineHeightAt(design, kSmallestReadable))) - lower;
+        const int width = int(std::ceil(QFontMetricsF(design).horizontalAdvance(l.label->text())));
+        l.place({width + 10, 200});
+        CaptionFitter fitter;
+        fitter.add(l.label);
+        l.place({width + 10, height});
+        fitter.fitAll();
+        l.parent.show();
+
+        const double fitted = l.label->font().pointSizeF();
+        QVERIFY2((fitted >= kSmallestReadable) == readable, qPrintable(QString::number(fitted)));
+        if (lower == 0)
+            QVERIFY(QFontMetricsF(l.label->font()).height() <= height);
+        const QStringList faults = textsNotFitting(&l.parent);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:

@@ -38,9 +38,20 @@ inline Drawn drawnCaption(QWidget *w)
     Drawn d;
     if (auto *label = qobject_cast<QLabel *>(w)) {
         d.text = label->text();
+        // Inside the frame and the margin, less the indent on the side of the alignment: where
+        // QLabel lays the text out.
         const int m = label->margin();
-        d.box = QRectF(label->contentsRect().adjusted(m, m, -m, -m));
-        d.flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - m;
+        const Qt::Alignment align = label->alignment();
+        if (indent > 0) {
+            box.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                       align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        }
+        d.box = QRectF(box);
+        d.flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     } else if (auto *option = qobject_cast<PushOptionButton *>(w)) {
         d.text = option->drawnCaption();
         d.box = QRectF(w->rect().marginsRemoved(PushOptionButton::kTextInset));
@@ -123,6 +134,34 @@ inline QRectF drawnRect(QWidget *w)
     return QFontMetricsF(w->font()).boundingRect(d.box, d.flags, d.text);
 }
 
+// Where the glyphs of a caption of one line are drawn (in the control's coordinates).
+inline QRectF inkRect(QWidget *w)
+{
+    const Drawn d = drawnCaption(w);
+    const QFontMetricsF fm(w->font());
+    const QRectF line = fm.boundingRect(d.box, d.flags, d.text);
+    return fm.tightBoundingRect(d.text).translated(line.left(), line.top() + fm.ascent());
+}
+
+// Whether `w` is a label of one line in a box lower than a line of its font at 8 points, whose
+// glyphs all lie inside the box: what its line leaves empty above and below them may be cut.
+inline bool inkFitsLowBox(QWidget *w)
+{
+    const Drawn d = drawnCaption(w);
+    if (!qobject_cast<QLabel *>(w) || d.text.contains(u'\n'))
+        return false;
+    QFont readable = w->font();
+    readable.setPointSizeF(8);
+    if (d.box.height() >= QFontMetricsF(readable).height())
+        return false;
+    const QFontMetricsF fm(w->font());
+    const QRectF line = fm.boundingRect(d.box, d.flags, d.text);
+    if (line.height() > fm.height() + 0.25 || line.width() > d.box.width() + 0.25)
+        return false;
+    const QRectF ink = inkRect(w);
+    return ink.top() >= d.box.top() - 0.25 && ink.bottom() <= d.box.bottom() + 0.25;
+}
+
 // The lines a caption is drawn on: its own line breaks, then the word wrap of each in its box.
 inline QStringList drawnLines(QWidget *w)
 {
@@ -151,7 +190,8 @@ inline QStringList drawnLines(QWidget *w)
 
 // The captions of `form` that do not fit their control: for every shown label and button with
 // a text, the text as its control draws it (same font, alignment and word wrap) must lie inside
-// the rectangle the control draws it in, neither wider nor taller.
+// the rectangle the control draws it in, neither wider nor taller; a label of one line in a box
+// lower than a readable line may leave out the empty part of its line, not its glyphs.
 // The form is drawn first, as on the screen: captions changed since the last layout are fitted
 // when they are drawn (`alreadyDrawn`: the caller has let every pending paint happen).
 // Empty when everything fits; else one line per control, for a message.
@@ -164,7 +204,8 @@ inline QStringList textsNotFitting(QWidget *form, bool alreadyDrawn = false)
         const textsfit::Drawn d = textsfit::drawnCaption(w);
         const QRectF drawn = textsfit::drawnRect(w);
         // A quarter pixel of rounding in the metrics is not a cut.
-        if (drawn.width() > d.box.width() + 0.25 || drawn.height() > d.box.height() + 0.25) {
+        if ((drawn.width() > d.box.width() + 0.25 || drawn.height() > d.box.height() + 0.25)
+            && !textsfit::inkFitsLowBox(w)) {
             faults << QStringLiteral("%1 \"%2\" at %3 pt needs %4x%5, has %6x%7")
                           .arg(w->objectName(), d.text)
                           .arg(w->font().pointSizeF())
@@ -201,8 +242,8 @@ inline QHash<QWidget *, QFont> currentFonts(QWidget *form)
     return fonts;
 }
 
-// Groups of buttons drawn in more than one size. A group: the shown buttons of one kind with one
-// parent and one design font (the objectives, the levels, a frame's commands).
+// Groups of buttons drawn in more than one size or face. A group: the shown buttons of one kind
+// with one parent and one design font (the objectives, the levels, a frame's commands).
 inline QStringList groupsOfMixedSizes(QWidget *form, const QHash<QWidget *, QFont> &designFonts)
 {
     std::map<std::tuple<QWidget *, QString, QString>, QList<QWidget *>> groups;
@@ -216,10 +257,15 @@ inline QStringList groupsOfMixedSizes(QWidget *form, const QHash<QWidget *, QFon
     QStringList faults;
     for (const auto &[key, members] : groups) {
         QStringList sizes;
-        for (QWidget *w : members)
-            sizes << QStringLiteral("%1 %2").arg(w->objectName()).arg(w->font().pointSizeF());
         for (QWidget *w : members) {
-            if (w->font().pointSizeF() != members.first()->font().pointSizeF()) {
+            sizes << QStringLiteral("%1 %2 %3")
+                         .arg(w->objectName())
+                         .arg(w->font().pointSizeF())
+                         .arg(w->font().family());
+        }
+        for (QWidget *w : members) {
+            if (w->font().pointSizeF() != members.first()->font().pointSizeF()
+                || w->font().family() != members.first()->font().family()) {
                 faults << sizes.join(QStringLiteral(", "));
                 break;
             }
@@ -233,7 +279,10 @@ inline QStringList textsCoveredBySiblings(QWidget *form)
 {
     QStringList faults;
     for (QWidget *w : textsfit::captioned(form)) {
-        const QRect drawn = textsfit::drawnRect(w).toAlignedRect().translated(w->pos());
+        // A label whose empty line may be cut must show its glyphs.
+        const QRectF extent
+            = textsfit::inkFitsLowBox(w) ? textsfit::inkRect(w) : textsfit::drawnRect(w);
+        const QRect drawn = extent.toAlignedRect().translated(w->pos());
         const auto over = textsfit::siblingsOver(w, drawn & w->geometry());
         for (QWidget *s : over) {
             // A pixel of rounding between rows or columns is not a cover.

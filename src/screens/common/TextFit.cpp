@@ -25,6 +25,20 @@ constexpr int kGap = 2;
 
 constexpr int kWrap = Qt::TextWordWrap;
 
+// A narrower face for command captions that would otherwise be drawn below a readable size.
+constexpr const char *kNarrowFamily = "Arial Narrow";
+
+// How a caption is measured against its box.
+enum class Measure : char {
+    // Word-wrapped, whole lines inside the box.
+    Wrapped = 'P',
+    // Broken only between words that can stand apart, whole lines inside the box.
+    Broken = 'B',
+    // On one line, its ink inside the box: for a label whose box is lower than a readable line,
+    // where what the line leaves empty above and below its glyphs may be cut.
+    Ink = 'I',
+};
+
 QSizeF wrappedSize(const QFontMetricsF &fm, const QString &text, double width)
 {
     return fm.boundingRect(QRectF(0, 0, width, 1e6), kWrap, text).size();
@@ -42,6 +56,21 @@ bool fitsWrapped(const QFont &font, const QString &text, QSizeF box, int lines)
     // A word wider than the box is cut: it does not fit however many lines there are.
     return size.width() <= box.width() && size.height() <= box.height()
         && lineCount(fm, size) <= lines;
+}
+
+// Whether `text` stands on one line in `box`, with its ink (not its line) inside the box where it
+// is drawn with the vertical alignment `align`.
+bool fitsInk(const QFont &font, const QString &text, QSizeF box, int align)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    const QFontMetricsF fm(font);
+    const QRectF line = fm.boundingRect(QRectF(QPointF(0, 0), box),
+                                        kWrap | (align & Qt::AlignVertical_Mask), text);
+    if (lineCount(fm, line.size()) > 1 || line.width() > box.width())
+        return false;
+    const QRectF ink = fm.tightBoundingRect(text).translated(0, line.top() + fm.ascent());
+    return ink.top() >= 0 && ink.bottom() <= box.height();
 }
 
 bool fitsBroken(const QFont &font, const QString &text, QSizeF box, int lines)
@@ -71,10 +100,18 @@ int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF des
 // The largest size from `floor` up to the design font's at which the text fits; 0 when it does
 // not fit even at `floor`.
 double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines,
-                         double floor, bool broken)
+                         double floor, Measure measure, int align)
 {
     const auto fits = [&](const QFont &font) {
-        return broken ? fitsBroken(font, text, box, lines) : fitsWrapped(font, text, box, lines);
+        switch (measure) {
+        case Measure::Broken:
+            return fitsBroken(font, text, box, lines);
+        case Measure::Ink:
+            return fitsInk(font, text, box, align);
+        case Measure::Wrapped:
+            break;
+        }
+        return fitsWrapped(font, text, box, lines);
     };
     const double design = designFont.pointSizeF();
     if (text.isEmpty() || fits(designFont))
@@ -109,33 +146,35 @@ constexpr qsizetype kRememberedAnswers = 4096;
 
 struct Question
 {
-    char kind; // 'L' design lines, 'P' wrapped size, 'B' broken size
+    char kind; // 'L' design lines, else the Measure of a size
     QFont font;
     double dpi;
     QSizeF box;
     int n;
+    int align;
     QString text;
 
     bool operator==(const Question &o) const
     {
-        return kind == o.kind && dpi == o.dpi && box == o.box && n == o.n && text == o.text
-            && font == o.font;
+        return kind == o.kind && dpi == o.dpi && box == o.box && n == o.n && align == o.align
+            && text == o.text && font == o.font;
     }
 };
 
 size_t qHash(const Question &q, size_t seed = 0)
 {
-    return qHashMulti(seed, q.kind, q.font, q.dpi, q.box.width(), q.box.height(), q.n, q.text);
+    return qHashMulti(seed, q.kind, q.font, q.dpi, q.box.width(), q.box.height(), q.n, q.align,
+                      q.text);
 }
 
 template<class Answer>
-double remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n,
+double remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n, int align,
                   Answer answer)
 {
     static QHash<Question, double> answers;
     // Text is measured at the primary screen's resolution, which a test may change.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, text};
+    Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, align, text};
     if (const auto found = answers.constFind(question); found != answers.constEnd())
         return *found;
     if (answers.size() >= kRememberedAnswers)
@@ -149,17 +188,42 @@ double remembered(char kind, const QFont &font, const QString &text, QSizeF box,
 
 namespace {
 
-double pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines, double floor,
-                 bool broken)
-{
-    return remembered(
-        broken ? 'B' : 'P', designFont, text, box, lines * 1000 + int(floor / kStep),
-        [&] { return measuredPointSize(designFont, text, box, lines, floor, broken); });
-}
-
 bool isLabel(const QWidget *w)
 {
     return qobject_cast<const QLabel *>(w);
+}
+
+double pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines, double floor,
+                 Measure measure, int align = 0)
+{
+    if (measure != Measure::Ink)
+        align = 0;
+    return remembered(
+        char(measure), designFont, text, box, lines * 1000 + int(floor / kStep), align,
+        [&] { return measuredPointSize(designFont, text, box, lines, floor, measure, align); });
+}
+
+// The height of a line of `font` drawn at `points`.
+double lineHeightAt(const QFont &font, double points)
+{
+    QFont sized = font;
+    sized.setPointSizeF(points);
+    return QFontMetricsF(sized).height();
+}
+
+// Whether a caption is fitted by its ink: a label of one line in a room lower than a line of its
+// font at a readable size. Anywhere else its whole line must fit, so that nothing is cut.
+bool fitsByInk(const QWidget *w, const QFont &designFont, const QString &text, int designLines,
+               QSize room)
+{
+    return isLabel(w) && designLines == 1 && !text.contains(QLatin1Char('\n'))
+        && room.height() < lineHeightAt(designFont, kReadablePoints);
+}
+
+int verticalAlignment(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    return label ? int(label->alignment() & Qt::AlignVertical_Mask) : int(Qt::AlignVCenter);
 }
 
 // Whether `w` paints over what lies under it.
@@ -219,19 +283,35 @@ QString shownText(const QWidget *w)
 QRect textBox(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // Where the label lays its text out: inside its frame and margin, and its indent on the
+        // side it is aligned to (a framed label indents by half an "x" unless told otherwise).
         const int m = label->margin();
-        return label->contentsRect().adjusted(m, m, -m, -m);
+        QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+        if (indent > 0) {
+            const Qt::Alignment align
+                = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            if (align & Qt::AlignLeft)
+                box.setLeft(box.left() + indent);
+            if (align & Qt::AlignRight)
+                box.setRight(box.right() - indent);
+            if (align & Qt::AlignTop)
+                box.setTop(box.top() + indent);
+            if (align & Qt::AlignBottom)
+                box.setBottom(box.bottom() - indent);
+        }
+        return box;
     }
     if (qobject_cast<const PushOptionButton *>(w))
         return w->rect().marginsRemoved(PushOptionButton::kTextInset);
     if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        // The style draws the caption centred in the button's contents, inside its bevel.
         QStyleOptionButton option;
         option.initFrom(button);
         option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
-        const QRect contents
-            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-        return contents.adjusted(margin / 2, 0, -margin / 2, 0);
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
     return w->rect();
 }
@@ -247,14 +327,15 @@ bool wrapsWords(const QWidget *w)
 
 int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {
-    return int(remembered('L', designFont, text, designBox, wraps, [&] {
+    return int(remembered('L', designFont, text, designBox, wraps, 0, [&] {
         return double(measuredDesignLines(designFont, text, designBox, wraps));
     }));
 }
 
 double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
 {
-    const double points = pointSize(designFont, text, box, lines, kSmallestFittedPoints, false);
+    const double points
+        = pointSize(designFont, text, box, lines, kSmallestFittedPoints, Measure::Wrapped);
     return points > 0 ? points : kSmallestFittedPoints;
 }
 
@@ -363,13 +444,23 @@ std::vector<std::size_t> CaptionFitter::groupOf(std::size_t index) const
 {
     const Caption &c = captions_[index];
     const QWidget *w = c.widget;
-    if (!qobject_cast<const QAbstractButton *>(w))
+    // The lines of a list of labels (one array: "LblOp(1)", "LblOp(2)", ...) are read together
+    // and share one size too; any other label stands alone.
+    const auto arrayOf = [](const QWidget *x) {
+        const QString name = x->objectName();
+        const qsizetype open = name.indexOf(QLatin1Char('('));
+        return open > 0 ? name.left(open) : QString();
+    };
+    const bool button = qobject_cast<const QAbstractButton *>(w);
+    const QString array = button ? QString() : arrayOf(w);
+    if (!button && (!isLabel(w) || array.isEmpty()))
         return {index};
     std::vector<std::size_t> group;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         const QWidget *other = captions_[i].widget;
         if (other && other->parentWidget() == w->parentWidget()
-            && other->metaObject() == w->metaObject() && captions_[i].designFont == c.designFont)
+            && other->metaObject() == w->metaObject() && captions_[i].designFont == c.designFont
+            && (button || arrayOf(other) == array))
             group.push_back(i);
     }
     return group;
@@ -411,7 +502,8 @@ QRect CaptionFitter::roomOf(const Caption &c) const
     const QRect box = textBox(w);
     const QMargins insets(box.left(), box.top(), w->width() - box.right() - 1,
                           w->height() - box.bottom() - 1);
-    QRect room = c.placed.marginsRemoved(insets);
+    const QRect whole = c.placed.marginsRemoved(insets);
+    QRect room = whole;
     // Siblings stacked above that cover part of it (one that covers all of it hides the control
     // on purpose: a page of choices behind another).
     const QObjectList &siblings = w->parentWidget()->children();
@@ -425,14 +517,17 @@ QRect CaptionFitter::roomOf(const Caption &c) const
             continue;
         room = uncovered(room, s->geometry());
     }
-    return room;
+    // Covered all over by several together (the start screen's curtains, closed), it is not
+    // seen, and may not be drawn again before they draw back: it is ready for its whole box.
+    return room.isEmpty() ? whole : room;
 }
 
-CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) const
+CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room,
+                                         const QFont &designFont) const
 {
     const QWidget *w = c.widget;
     const QString text = shownText(w);
-    const double design = c.designFont.pointSizeF();
+    const double design = designFont.pointSizeF();
     Fit fit{design, c.placed, text};
     if (text.isEmpty() || room.isEmpty())
         return fit;
@@ -441,9 +536,14 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) co
     const bool broken = option && !text.contains(QLatin1Char('\n'));
     const int twoLines
         = broken || (isLabel(w) && wrapsWords(w)) ? std::max(c.designLines, 2) : c.designLines;
+    const bool byInk = fitsByInk(w, designFont, text, c.designLines, room.size());
+    const Measure oneLine = byInk ? Measure::Ink : Measure::Wrapped;
+    const Measure measure = broken ? Measure::Broken : oneLine;
+    const int align = verticalAlignment(w);
 
     // Its design lines, down to a readable size, in its own room.
-    fit.points = pointSize(c.designFont, text, room.size(), c.designLines, kReadablePoints, broken);
+    fit.points
+        = pointSize(designFont, text, room.size(), c.designLines, kReadablePoints, measure, align);
     const bool widens = isLabel(w) || qobject_cast<const QPushButton *>(w);
     if (fit.points >= design || (fit.points > 0 && !widens))
         return fit;
@@ -470,22 +570,22 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) co
         const int freeLeft = std::max(0, c.placed.left() - leftEdge);
         const int freeRight = std::max(0, rightEdge - c.placed.right());
         const auto *label = qobject_cast<const QLabel *>(w);
-        const Qt::Alignment align = label ? label->alignment() : Qt::AlignHCenter;
-        const QFontMetricsF fm(c.designFont);
+        const Qt::Alignment across = label ? label->alignment() : Qt::AlignHCenter;
+        const QFontMetricsF fm(designFont);
         const int wanted = int(std::ceil(fm.horizontalAdvance(text))) - room.width() + 1;
         int addLeft = 0;
         int addRight = 0;
-        if (align & Qt::AlignHCenter) {
+        if (across & Qt::AlignHCenter) {
             addLeft = addRight = std::clamp((wanted + 1) / 2, 0, std::min(freeLeft, freeRight));
-        } else if (align & Qt::AlignRight) {
+        } else if (across & Qt::AlignRight) {
             addLeft = std::clamp(wanted, 0, freeLeft);
         } else {
             addRight = std::clamp(wanted, 0, freeRight);
         }
         if (addLeft + addRight > 0) {
             const QRect wider = room.adjusted(-addLeft, 0, addRight, 0);
-            const double points = pointSize(c.designFont, text, wider.size(), c.designLines,
-                                            kReadablePoints, false);
+            const double points = pointSize(designFont, text, wider.size(), c.designLines,
+                                            kReadablePoints, oneLine, align);
             if (points > own || (own == 0 && points == 0)) {
                 // All the free space it wanted or could get, even where that is not enough.
                 fit.geometry = c.placed.adjusted(-addLeft, 0, addRight, 0);
@@ -500,36 +600,39 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room) co
     const QSize roomNow = room.adjusted(fit.geometry.left() - c.placed.left(), 0,
                                         fit.geometry.right() - c.placed.right(), 0)
                               .size();
+    const Measure lines = broken ? Measure::Broken : Measure::Wrapped;
     if (twoLines > c.designLines) {
-        fit.points = pointSize(c.designFont, text, roomNow, twoLines, kReadablePoints, broken);
+        fit.points = pointSize(designFont, text, roomNow, twoLines, kReadablePoints, lines);
         if (fit.points > 0)
             return fit;
     }
     // Never cut: smaller still.
-    fit.points = pointSize(c.designFont, text, roomNow, twoLines, kSmallestFittedPoints, broken);
+    fit.points = pointSize(designFont, text, roomNow, twoLines, kSmallestFittedPoints, lines);
+    if (byInk) {
+        fit.points = std::max(
+            fit.points,
+            pointSize(designFont, text, roomNow, 1, kSmallestFittedPoints, Measure::Ink, align));
+    }
     if (fit.points <= 0)
         fit.points = kSmallestFittedPoints;
     return fit;
 }
 
-void CaptionFitter::apply(Caption &c, const Fit &fit, double points)
+void CaptionFitter::apply(Caption &c, const Fit &fit, const QFont &designFont, double points)
 {
     QWidget *w = c.widget;
     if (fit.geometry != w->geometry()) {
         w->setGeometry(fit.geometry);
         c.widened = fit.geometry == c.placed ? QRect() : fit.geometry;
     }
-    if (w->font().pointSizeF() != points) {
-        QFont font = c.designFont;
-        font.setPointSizeF(points);
+    QFont font = designFont;
+    font.setPointSizeF(points);
+    if (w->font() != font)
         w->setFont(font);
-    }
     if (auto *option = qobject_cast<PushOptionButton *>(w)) {
         const QString text = option->text();
         QStringList lines;
         if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
-            QFont font = c.designFont;
-            font.setPointSizeF(points);
             lines = captionLines(font, text, textBox(w).width(), std::max(c.designLines, 2));
         }
         option->setDrawnCaption(lines.isEmpty() ? text : lines.join(QLatin1Char('\n')));
@@ -539,31 +642,60 @@ void CaptionFitter::apply(Caption &c, const Fit &fit, double points)
 void CaptionFitter::fitGroup(std::size_t index)
 {
     const std::vector<std::size_t> group = groupOf(index);
-    std::vector<Fit> fits;
-    fits.reserve(group.size());
-    double points = 0;
-    for (std::size_t i : group) {
-        Caption &c = captions_[i];
+    std::vector<bool> shown(group.size());
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        Caption &c = captions_[group[k]];
         refresh(c);
         const QString text = shownText(c.widget);
         if (text != c.fittedText || c.fittedText.isNull())
             c.designLines = designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
         c.fittedText = text;
         c.fittedRoom = roomOf(c);
-        fits.push_back(fitOne(c, c.fittedRoom));
-        // The size of the group is the shown members' (one behind another is not shown); a
-        // hidden one takes it too, and the group is fitted again when it is first drawn.
-        const bool shown = c.widget->isVisibleTo(c.widget->window());
-        if (!shown)
-            c.fittedRoom = QRect();
-        if (!text.isEmpty() && shown && (points == 0 || fits.back().points < points))
-            points = fits.back().points;
+        shown[k] = c.widget->isVisibleTo(c.widget->window());
+    }
+    // Each member fitted in its design font with `family` (its own where empty); the size of the
+    // group is the shown members' (one behind another is not shown).
+    const auto fitIn = [&](const QString &family, std::vector<Fit> &fits,
+                           std::vector<QFont> &fonts) {
+        double points = 0;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const Caption &c = captions_[group[k]];
+            QFont font = c.designFont;
+            if (!family.isEmpty())
+                font.setFamily(family);
+            fonts.push_back(font);
+            fits.push_back(fitOne(c, c.fittedRoom, font));
+            if (!c.fittedText.isEmpty() && shown[k] && (points == 0 || fits.back().points < points))
+                points = fits.back().points;
+        }
+        return points;
+    };
+    std::vector<Fit> fits;
+    std::vector<QFont> fonts;
+    double points = fitIn({}, fits, fonts);
+    // Commands that would be drawn below a readable size are drawn in a narrower face where that
+    // makes them larger: all of the group, so that it keeps one look.
+    const QWidget *w = captions_[index].widget;
+    if (points > 0 && points < kReadablePoints && qobject_cast<const QPushButton *>(w)) {
+        std::vector<Fit> narrowFits;
+        std::vector<QFont> narrowFonts;
+        const double narrowPoints
+            = fitIn(QString::fromLatin1(kNarrowFamily), narrowFits, narrowFonts);
+        if (narrowPoints > points) {
+            fits = std::move(narrowFits);
+            fonts = std::move(narrowFonts);
+            points = narrowPoints;
+        }
     }
     for (std::size_t k = 0; k < group.size(); ++k) {
         Caption &c = captions_[group[k]];
+        // A hidden member takes the group's size too, and the group is fitted again when it is
+        // first drawn.
+        if (!shown[k])
+            c.fittedRoom = QRect();
         // One size for the group: the largest that fits all of them.
         const double own = group.size() > 1 && points > 0 ? points : fits[k].points;
-        apply(c, fits[k], own);
+        apply(c, fits[k], fonts[k], own);
         c.points = own;
     }
 }
@@ -600,10 +732,13 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
     const QString text = shownText(c.widget);
     // What a layout, a move or a page change did to a control in between is caught here: its
     // caption is fitted again unless it is drawn whole as it stands.
+    const QSize box = textBox(c.widget).size();
+    const QFont &font = c.widget->font();
+    const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
     const bool stillFits = qobject_cast<const PushOptionButton *>(c.widget)
-        || pointSize(c.widget->font(), text, textBox(c.widget).size(), c.designLines,
-                     kSmallestFittedPoints, false)
-            >= c.widget->font().pointSizeF();
+        || pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
+                     byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
+            >= font.pointSizeF();
     if (!putBack && stillFits && text == c.fittedText && !c.fittedText.isNull()
         && roomOf(c) == c.fittedRoom)
         return true;

@@ -16,11 +16,13 @@ class QWidget;
 // - a label uses the free space beside it on its row;
 // - the caption is drawn smaller, down to kReadablePoints;
 // - an option button takes a second line, broken only between words that can stand apart;
+// - a group of commands takes a narrower face;
 // - only then is it drawn smaller still: it is never cut.
 // Buttons of one group (one parent, one kind, one design font: the objectives, the levels, a
-// frame's commands) share one size, the largest that fits all of them. A text is fitted to the
-// part of its box that no sibling stacked above it covers, and an empty label does not hide what
-// lies under it.
+// frame's commands) share one size, the largest that fits all of them, as do the lines of one
+// array of labels. A text is fitted to the part of its box that no sibling stacked above it
+// covers, and an empty label does not hide what lies under it. A label of one line in a box lower
+// than a line at kReadablePoints is fitted by its glyphs: its empty line may be cut there.
 
 // Below this a caption is hard to read: it is drawn smaller only where nothing else helps.
 inline constexpr double kReadablePoints = 8.0;
@@ -32,7 +34,7 @@ inline constexpr double kSmallestFittedPoints = 4.0;
 bool hasFittedText(const QWidget *w);
 // The caption the widget shows (labels and buttons; empty for anything else).
 QString shownText(const QWidget *w);
-// The rectangle, in the widget's coordinates, that its caption is drawn in.
+// The rectangle, in the widget's coordinates, that its caption is laid out in.
 QRect textBox(const QWidget *w);
 
 // Whether the control may wrap its caption at blanks (a label the screen set to one line may not).
@@ -90,9 +92,9 @@ private:
 
     void refresh(Caption &c);
     QRect roomOf(const Caption &c) const;
-    Fit fitOne(const Caption &c, const QRect &room) const;
+    Fit fitOne(const Caption &c, const QRect &room, const QFont &designFont) const;
     void fitGroup(std::size_t index);
-    void apply(Caption &c, const Fit &fit, double points);
+    void apply(Caption &c, const Fit &fit, const QFont &designFont, double points);
     std::vector<std::size_t> groupOf(std::size_t index) const;
 
     std::vector<Caption> captions_;
