@@ -143,6 +143,9 @@ QString objectNameOf(const ControlRow &row);
 
 // Creates the widget of a row on `parent`; its size in pixels comes from `twipsPerPixel`.
 QWidget *createControl(const ControlRow &row, QWidget *parent, double twipsPerPixel);
+// The same with the row's object name already made.
+QWidget *createControl(const ControlRow &row, const QString &name, QWidget *parent,
+                       double twipsPerPixel);
 
 // Colour helpers: text and background of a plain widget (labels, frames, pictures). A control
 // built from a table row has its colours fixed at creation: the parent's, unless the row or
