@@ -49,6 +49,8 @@ size_t coloursHash(const QPalette &p)
     return h;
 }
 
+} // namespace
+
 // One palette object for each set of colours in use. The style keeps what it has drawn (a
 // button's face) under the palette's identity: controls sharing one palette, on this screen and
 // on every later opening of any screen, are drawn from that store instead of afresh. Every
@@ -63,6 +65,8 @@ QPalette sharedPalette(const QPalette &colours)
     }
     return *palettes.insert(key, ownPalette(colours));
 }
+
+namespace {
 
 // The shared palette of a control built from a row: the colours it takes from its parent, with
 // the row's own text and background colours (-1 for none). Controls of a table mostly repeat a

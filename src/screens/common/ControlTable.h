@@ -155,3 +155,6 @@ void setBackColor(QWidget *w, int rgb);
 // The same colours with every one of them set: a widget given it keeps this very palette
 // (and its identity, under which the style caches what it draws), not one resolved anew.
 QPalette ownPalette(const QPalette &colours);
+// The one palette object of these colours, every one of them set: controls given it share what
+// the style has drawn for it (a button's face), on this screen and on every later opening.
+QPalette sharedPalette(const QPalette &colours);
