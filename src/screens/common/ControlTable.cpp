@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,19 +23,77 @@ QColor colourOf(int value)
     return QColor(rgb::opaque(value));
 }
 
+void setForeColours(QPalette &p, int value)
+{
+    p.setColor(QPalette::WindowText, colourOf(value));
+    p.setColor(QPalette::Text, colourOf(value));
+    p.setColor(QPalette::ButtonText, colourOf(value));
+}
+
+void setBackColours(QPalette &p, int value)
+{
+    p.setColor(QPalette::Window, colourOf(value));
+    p.setColor(QPalette::Base, colourOf(value));
+    p.setColor(QPalette::Button, colourOf(value));
+}
+
+// A few of a palette's colours, the ones the program sets, reduced to one number: palettes with
+// the same colours get the same number, so that a palette is compared only with the few that
+// share its number.
+size_t coloursHash(const QPalette &p)
+{
+    size_t h = 0;
+    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                            QPalette::Button, QPalette::ButtonText})
+        h = qHashMulti(h, p.color(QPalette::Active, role).rgba());
+    return h;
+}
+
+} // namespace
+
 // One palette object for each set of colours in use. The style keeps what it has drawn (a
 // button's face) under the palette's identity: controls sharing one palette, on this screen and
 // on every later opening of any screen, are drawn from that store instead of afresh. Every
 // colour is set in it, so that a control given it keeps this very palette.
 QPalette sharedPalette(const QPalette &colours)
 {
-    static std::vector<QPalette> palettes;
-    for (const QPalette &p : palettes) {
-        if (p == colours)
-            return p;
+    static QMultiHash<size_t, QPalette> palettes;
+    const size_t key = coloursHash(colours);
+    for (auto it = palettes.constFind(key); it != palettes.cend() && it.key() == key; ++it) {
+        if (*it == colours)
+            return *it;
     }
-    palettes.push_back(ownPalette(colours));
-    return palettes.back();
+    return *palettes.insert(key, ownPalette(colours));
+}
+
+namespace {
+
+// The shared palette of a control built from a row: the colours it takes from its parent, with
+// the row's own text and background colours (-1 for none). Controls of a table mostly repeat a
+// few of these, so each answer is kept and found again without building the palette anew.
+QPalette rowPalette(const QPalette &inherited, int fore, int back)
+{
+    struct Answer
+    {
+        QPalette inherited;
+        int fore;
+        int back;
+        QPalette shared;
+    };
+    static QMultiHash<size_t, Answer> answers;
+    const size_t key = qHashMulti(coloursHash(inherited), fore, back);
+    for (auto it = answers.constFind(key); it != answers.cend() && it.key() == key; ++it) {
+        if (it->fore == fore && it->back == back && it->inherited == inherited)
+            return it->shared;
+    }
+    QPalette palette = inherited;
+    if (fore >= 0)
+        setForeColours(palette, fore);
+    if (back >= 0)
+        setBackColours(palette, back);
+    const QPalette shared = sharedPalette(palette);
+    answers.insert(key, Answer{inherited, fore, back, shared});
+    return shared;
 }
 
 QRect pixelRect(const QRectF &tw, double tpp)
@@ -60,7 +119,7 @@ QPalette ownPalette(const QPalette &colours)
 
 QString indexedName(const char *name, int i)
 {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(i);
+    return QString::fromUtf8(name) + u'(' + QString::number(i) + u')';
 }
 
 QString objectNameOf(const ControlRow &row)
@@ -91,7 +150,7 @@ std::vector<QWidget *> buildControlTable(std::span<const ControlRow> rows, QWidg
                 fail(name, " names a parent frame no earlier row builds");
             parent = it->second;
         }
-        QWidget *w = createControl(row, parent, twipsPerPixel);
+        QWidget *w = createControl(row, name, parent, twipsPerPixel);
         built.emplace(name, w);
         widgets.push_back(w);
         if (!row.bind.assign)
@@ -109,24 +168,6 @@ std::vector<QWidget *> buildControlTable(std::span<const ControlRow> rows, QWidg
     return widgets;
 }
 
-namespace {
-
-void setForeColours(QPalette &p, int value)
-{
-    p.setColor(QPalette::WindowText, colourOf(value));
-    p.setColor(QPalette::Text, colourOf(value));
-    p.setColor(QPalette::ButtonText, colourOf(value));
-}
-
-void setBackColours(QPalette &p, int value)
-{
-    p.setColor(QPalette::Window, colourOf(value));
-    p.setColor(QPalette::Base, colourOf(value));
-    p.setColor(QPalette::Button, colourOf(value));
-}
-
-} // namespace
-
 void setForeColor(QWidget *w, int value)
 {
     QPalette p = w->palette();
@@ -143,6 +184,11 @@ void setBackColor(QWidget *w, int value)
 }
 
 QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
+{
+    return createControl(row, objectNameOf(row), parent, tpp);
+}
+
+QWidget *createControl(const ControlRow &row, const QString &name, QWidget *parent, double tpp)
 {
     // Font, colours and size come before the caption: a caption set first would be measured
     // and laid out once more for every later change.
@@ -179,7 +225,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
         w = new QWidget(parent);
         break;
     }
-    w->setObjectName(objectNameOf(row));
+    w->setObjectName(name);
     QFont font(QString::fromUtf8(row.font));
     font.setPointSizeF(row.points);
     font.setBold(row.bold);
@@ -187,16 +233,10 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, double tpp)
     // Taken from the parent now, with the row's own colours, in one step: a control does not
     // follow a later change of its parent's colours (none of the screens makes one), only
     // changes of its own.
-    QPalette palette = w->palette();
-    if (row.kind != ControlRow::Option) {
-        if (row.fore >= 0)
-            setForeColours(palette, row.fore);
-        if (row.back >= 0) {
-            setBackColours(palette, row.back);
-            w->setAutoFillBackground(true);
-        }
-    }
-    w->setPalette(sharedPalette(palette));
+    const bool option = row.kind == ControlRow::Option;
+    w->setPalette(rowPalette(w->palette(), option ? -1 : row.fore, option ? -1 : row.back));
+    if (!option && row.back >= 0)
+        w->setAutoFillBackground(true);
     w->setGeometry(pixelRect(QRectF(row.left, row.top, row.width, row.height), tpp));
 
     const QString caption = QString::fromUtf8(row.caption);

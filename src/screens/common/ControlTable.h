@@ -143,6 +143,9 @@ QString objectNameOf(const ControlRow &row);
 
 // Creates the widget of a row on `parent`; its size in pixels comes from `twipsPerPixel`.
 QWidget *createControl(const ControlRow &row, QWidget *parent, double twipsPerPixel);
+// The same with the row's object name already made.
+QWidget *createControl(const ControlRow &row, const QString &name, QWidget *parent,
+                       double twipsPerPixel);
 
 // Colour helpers: text and background of a plain widget (labels, frames, pictures). A control
 // built from a table row has its colours fixed at creation: the parent's, unless the row or
@@ -152,3 +155,6 @@ void setBackColor(QWidget *w, int rgb);
 // The same colours with every one of them set: a widget given it keeps this very palette
 // (and its identity, under which the style caches what it draws), not one resolved anew.
 QPalette ownPalette(const QPalette &colours);
+// The one palette object of these colours, every one of them set: controls given it share what
+// the style has drawn for it (a button's face), on this screen and on every later opening.
+QPalette sharedPalette(const QPalette &colours);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwips)
     : program(runningProgram)
@@ -139,7 +140,18 @@ void Form::applyLayout()
         if (r.widget)
             r.widget->setGeometry(twips::apply(r.fractions, size));
     }
-    captions_.fitAll();
+    if (!sizeBeingReplaced())
+        captions_.fitAll();
+}
+
+bool Form::sizeBeingReplaced() const
+{
+    // A window shown maximized is laid out first at the size it was given and then at the size
+    // the window system gives it. Where the window system already holds the second one, fitting
+    // the captions to the first would be thrown away: the resize that follows fits them, and a
+    // caption never fitted is fitted before it is drawn all the same.
+    const QWindow *window = windowHandle();
+    return window && !window->isExposed() && window->geometry().size() != size();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)

@@ -103,6 +103,8 @@ private:
     Placement *placementOf(const QWidget *w);
     const Placement *placementOf(const QWidget *w) const;
     Placement &placementFor(QWidget *w);
+    // Whether the window is being shown at a size the window system has already replaced.
+    bool sizeBeingReplaced() const;
 
     QWidget *client_;
     QSizeF designTwips_;

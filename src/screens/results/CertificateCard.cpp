@@ -32,8 +32,49 @@ QFont fontOf(const CardLine &line)
 
 } // namespace
 
+namespace {
+
+bool sameLines(const std::vector<CardLine> &a, const std::vector<CardLine> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const CardLine &x, const CardLine &y) {
+                          return x.text == y.text && x.family == y.family && x.points == y.points
+                              && x.bold == y.bold && x.colour == y.colour;
+                      });
+}
+
+QImage paintCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
+                 double devicePixelRatio);
+
+} // namespace
+
 QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
                 double devicePixelRatio)
+{
+    // The certificate of one practice is opened again and again (back to the exercises, then
+    // to the certificate): the last card drawn is kept, and given again while nothing it is
+    // drawn from has changed. A QImage shares its pixels until one of its holders changes them.
+    struct Drawn
+    {
+        std::vector<CardLine> lines;
+        QSizeF minimum;
+        double dpi = 0;
+        double devicePixelRatio = 0;
+        QImage card;
+    };
+    static Drawn last;
+    if (last.card.isNull() || last.minimum != minimum || last.dpi != dpi
+        || last.devicePixelRatio != devicePixelRatio || !sameLines(last.lines, lines)) {
+        last = Drawn{lines, minimum, dpi, devicePixelRatio,
+                     paintCard(lines, minimum, dpi, devicePixelRatio)};
+    }
+    return last.card;
+}
+
+namespace {
+
+QImage paintCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
+                 double devicePixelRatio)
 {
     // Measure on an image of the same resolution as the card. Each line is shaped once, for
     // measuring and drawing both.
@@ -90,6 +131,8 @@ QImage drawCard(const std::vector<CardLine> &lines, QSizeF minimum, double dpi,
     }
     return card;
 }
+
+} // namespace
 
 PagePicture pagePicture(const QImage &card)
 {

@@ -61,7 +61,7 @@ FrmStampaSchede::FrmStampaSchede(Program &runningProgram)
         QPalette greyed = b->palette();
         greyed.setColor(QPalette::Disabled, QPalette::ButtonText,
                         QColor(PushOptionButton::kDisabledText));
-        b->setPalette(greyed);
+        b->setPalette(sharedPalette(greyed));
     }
     actOncePerDoubleClick(CmdStampaAlunni);
     actOncePerDoubleClick(CmdStampaDocenti);
