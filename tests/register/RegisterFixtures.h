@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using Store = std::unique_ptr<RegisterStore>;
+
 inline PracticeRecord samplePractice(qint64 pupil, QString id = {})
 {
     PracticeRecord p;

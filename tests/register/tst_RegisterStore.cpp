@@ -10,8 +10,6 @@
 
 #include <sys/stat.h>
 
-using Store = std::unique_ptr<RegisterStore>;
-
 class TestRegisterStore : public QObject
 {
     Q_OBJECT
