@@ -7,6 +7,7 @@
 #include "register/PendingFile.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -95,6 +96,8 @@ private slots:
     void answerDroppedWhenContextDies();
     void passwordChosenOnce();
     void clearPasswordBlocking();
+    void passwordResetFromTerminal_data();
+    void passwordResetFromTerminal();
 
 private:
     RegisterClient::Options options(std::chrono::milliseconds limit = 5s) const
@@ -418,6 +421,45 @@ void TestRegisterClient::clearPasswordBlocking()
     client.hasPassword(this, has.callback());
     QVERIFY(has.wait());
     QVERIFY(!*has.value);
+}
+
+void TestRegisterClient::passwordResetFromTerminal_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("sì") << QByteArray("sì\n") << true;
+    QTest::newRow("s") << QByteArray(" S\n") << true;
+    QTest::newRow("no") << QByteArray("no\n") << false;
+    QTest::newRow("nothing typed") << QByteArray() << false;
+}
+
+void TestRegisterClient::passwordResetFromTerminal()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, cleared);
+    {
+        RegisterClient client(dir_->path(), options());
+        Answer<RegisterOutcome> set;
+        client.setPassword(QStringLiteral("segreto1"), this, set.callback());
+        QVERIFY(set.wait() && set.value->ok);
+    }
+    QProcess program;
+    program.setWorkingDirectory(dir_->path());
+    program.start(QStringLiteral(OPERAZIONI_EXECUTABLE), {QStringLiteral("--reimposta-password")});
+    QVERIFY(program.waitForStarted());
+    program.write(typed);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(said.contains(QStringLiteral("Cancellare la password del registro della classe (")
+                           + dir_->filePath(QStringLiteral("registro.db"))),
+             qPrintable(said));
+    QCOMPARE(program.exitCode(), cleared ? 0 : 1);
+    RegisterClient client(dir_->path(), options());
+    Answer<bool> has;
+    client.hasPassword(this, has.callback());
+    QVERIFY(has.wait());
+    QCOMPARE(*has.value, !cleared);
 }
 
 QTEST_GUILESS_MAIN(TestRegisterClient)
