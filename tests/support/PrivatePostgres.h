@@ -18,7 +18,12 @@
 class PrivatePostgres
 {
 public:
-    PrivatePostgres()
+    // Tests run the server without flushing to the disk (it is never crashed); benchmarks as a
+    // school's server runs.
+    enum class Durability { Fast, Durable };
+
+    explicit PrivatePostgres(Durability durability = Durability::Fast)
+        : durability_(durability)
     {
         bin_ = serverPrograms();
         if (bin_.isEmpty()) {
@@ -77,9 +82,11 @@ public:
             {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"),
              dir_.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("-t"),
              QStringLiteral("30"), QStringLiteral("-o"),
-             QStringLiteral("-k %1 -c listen_addresses='' -p %2 -c fsync=off -c max_connections=60")
+             QStringLiteral("-k %1 -c listen_addresses='' -p %2 -c max_connections=60%3")
                  .arg(dir_.path())
-                 .arg(kPort),
+                 .arg(kPort)
+                 .arg(durability_ == Durability::Fast ? QStringLiteral(" -c fsync=off")
+                                                      : QString()),
              QStringLiteral("start")},
             &lastOutput_);
         return running_;
@@ -162,6 +169,7 @@ private:
         return ok;
     }
 
+    Durability durability_;
     QString bin_;
     QTemporaryDir dir_;
     uid_t uid_ = 0;
