@@ -88,6 +88,7 @@ private slots:
 
     void classAndRecords();
     void recordWaitsWhileFileLocked();
+    void fullDiskRecordWaits();
     void serverDownThenUp();
     void classCopyWhenServerDown();
     void malformedConfiguration();
@@ -236,6 +237,34 @@ void TestRegisterClient::recordWaitsWhileFileLocked()
     StoreThread thread;
     Store store(registerModule()(sqliteAt(dir_->filePath(QStringLiteral("registro.db")))));
     QCOMPARE(thread([&] { return store->practiceCount(); }), std::optional<qint64>(2));
+    thread([&] { store.reset(); });
+}
+
+void TestRegisterClient::fullDiskRecordWaits()
+{
+    RegisterClient client(dir_->path(), options());
+    const qint64 luca = addPupil(client, QStringLiteral("Luca"));
+    QVERIFY(luca > 0);
+    const QString db = dir_->filePath(QStringLiteral("registro.db"));
+    {
+        // No file may pass 4 KiB: not the register's journal, which holds whole pages, while a
+        // pending line still fits.
+        FileSizeLimit full(4096);
+        Answer<RegisterOutcome> recorded;
+        client.record(samplePractice(luca), this, recorded.callback());
+        QVERIFY(recorded.wait());
+        QVERIFY(!recorded.value->ok);
+        QCOMPARE(client.pendingCount(), 1);
+    }
+    Answer<RegisterOutcome> sent;
+    client.sendPending(this, sent.callback());
+    QVERIFY(sent.wait());
+    QVERIFY2(sent.value->ok, qPrintable(sent.value->reason));
+    QCOMPARE(client.pendingCount(), 0);
+    StoreThread thread;
+    Store store(registerModule()(sqliteAt(db)));
+    QCOMPARE(thread([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    QCOMPARE(thread([&] { return store->practicesOf(luca); })->first().logLines.size(), 20);
     thread([&] { store.reset(); });
 }
 

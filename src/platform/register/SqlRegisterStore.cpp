@@ -318,8 +318,9 @@ RegisterOutcome SqlRegisterStore::failure(const QSqlQuery &query, const QString 
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    // A server gone away leaves the connection broken: the next call connects anew.
-    if (postgres() && (error.type() == QSqlError::ConnectionError || !db().isOpen()))
+    // A server that went away or restarted leaves the connection broken, which the driver does
+    // not always tell: after any failure the next call connects anew.
+    if (postgres())
         open_ = false;
     if (!postgres() && error.nativeErrorCode() == QLatin1String("5"))
         return RegisterOutcome::failed(
