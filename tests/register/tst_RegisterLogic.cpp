@@ -166,7 +166,7 @@ void TestRegisterLogic::practiceRoundTrip()
     QVERIFY(back);
     QCOMPARE(back->pupilId, p.pupilId);
     QCOMPARE(back->started, p.started);
-    QCOMPARE(back->started.timeSpec(), Qt::UTC);
+    QVERIFY(back->started.toString(Qt::ISODate).endsWith(u'Z')); // read back as UTC
     QCOMPARE(back->ended, p.ended);
     QCOMPARE(practiceToJson(*back), json);
 }
