@@ -5,19 +5,35 @@
 #include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
 #include "platform/MersenneRandom.h"
+#include "platform/PasswordReset.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSound.h"
+#include "platform/RegisterClient.h"
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // Run in the class folder by the teacher who forgot the register's password: no window.
+    if (argc == 2 && std::strcmp(argv[1], "--reimposta-password") == 0) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QTextStream in(stdin);
+        QTextStream out(stdout);
+        return resetPasswordFromTerminal(settleWorkingFolder(), RegisterClient::installedModule(),
+                                         in, out);
+    }
     QApplication app(argc, argv);
     // The program ends when its forms are all unloaded, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

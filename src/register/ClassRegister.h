@@ -28,17 +28,21 @@ public:
     virtual void readClass(QObject *context, std::function<void(ClassList)> done) = 0;
     // Names are normalised and checked by the store (see RegisterNames.h); a refusal says why.
     virtual void addPupil(const QString &name, QObject *context,
-                          std::function<void(RegisterOutcome)> done) = 0;
+                          std::function<void(RegisterOutcome)> done)
+        = 0;
     virtual void renamePupil(qint64 pupilId, const QString &name, QObject *context,
-                             std::function<void(RegisterOutcome)> done) = 0;
+                             std::function<void(RegisterOutcome)> done)
+        = 0;
     // Takes the pupil off the class list; with `deleteRecords`, every record of the pupil goes too.
     virtual void removePupil(qint64 pupilId, bool deleteRecords, QObject *context,
-                             std::function<void(RegisterOutcome)> done) = 0;
+                             std::function<void(RegisterOutcome)> done)
+        = 0;
 
     // Records a practice. What cannot be written now waits in the pending file and is sent
     // later; `done` (optional) tells whether it reached the register now.
     virtual void record(const PracticeRecord &practice, QObject *context = nullptr,
-                        std::function<void(RegisterOutcome)> done = {}) = 0;
+                        std::function<void(RegisterOutcome)> done = {})
+        = 0;
     // Records waiting to be sent, and why.
     virtual int pendingCount() const = 0;
     virtual QString pendingReason() const = 0;
@@ -48,9 +52,11 @@ public:
     // The teacher's password. `hasPassword` answers false when none was ever chosen.
     virtual void hasPassword(QObject *context, std::function<void(bool)> done) = 0;
     virtual void setPassword(const QString &password, QObject *context,
-                             std::function<void(RegisterOutcome)> done) = 0;
+                             std::function<void(RegisterOutcome)> done)
+        = 0;
     virtual void checkPassword(const QString &password, QObject *context,
-                               std::function<void(bool)> done) = 0;
+                               std::function<void(bool)> done)
+        = 0;
 
     // Records not yet sent when the program closes (the closing says so).
     virtual int unsentAtClose() = 0;

@@ -34,7 +34,8 @@ const QHash<QString, QStringList> &map()
         // The class register, when it comes: it keeps results and settings of its own.
         m[QStringLiteral("register")]
             = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
-        m[QStringLiteral("platform")] = seams;
+        // The Qt side of the seams, and of the class register's interface (its worker and module).
+        m[QStringLiteral("platform")] = seams + QStringList{QStringLiteral("register")};
         m[QStringLiteral("screens")]
             = generation + QStringList{QStringLiteral("practice"), QStringLiteral("results"),
                                        QStringLiteral("settings"), QStringLiteral("worksheets"),
@@ -92,6 +93,7 @@ private slots:
         row("results to interfaces", "results/ExerciseList.cpp", "interfaces/Printer.h", true);
         row("interfaces to cue kinds", "interfaces/Sound.h", "sound/SoundCue.h", true);
         row("platform to interfaces", "platform/QtPrinter.h", "interfaces/Printer.h", true);
+        row("platform to register", "platform/RegisterClient.h", "register/ClassRegister.h", true);
         row("register to results", "register/Register.cpp", "results/Grades.h", true);
 
         row("other screen", "screens/practice/FrmOperativo.cpp", "screens/start/frmInizio.h",

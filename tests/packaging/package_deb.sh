@@ -41,9 +41,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps; the fonts are named by hand.
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libcups2 libc6 \
-  fonts-liberation2 fonts-urw-base35; do
+  libqt6sql6 libqt6network6 fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite; do
   [[ "$depends" =~ (^|, )$dep( |,|$) ]] || fail "Depends lacks $dep: $depends"
 done
+[[ "$(field Suggests)" =~ (^|, )libqt6sql6-psql( |,|$) ]] || fail "Suggests lacks libqt6sql6-psql"
 
 root=$tmp/root
 dpkg -x "$deb" "$root"
@@ -53,9 +54,9 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" || {
 }
 exe=$root/usr/bin/operazioni
 [ -x "$exe" ] || fail "the package has no usr/bin/operazioni"
-# The sound and print modules, loaded when first needed from the program's own folder of
+# The sound, print and register modules, loaded when first needed from the program's own folder of
 # helpers beside usr/bin. They are not shared libraries: nothing asks ldconfig about them.
-for what in sound cups; do
+for what in sound cups register; do
   [ -f "$root/usr/libexec/operazioni/liboperazioni_$what.so" ] ||
     fail "the package has no $what module in usr/libexec/operazioni"
 done

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "register/ClassRegister.h"
+
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class QObject;
+class QThread;
+
+// The class register of a working folder as the program uses it: the register module (Qt SQL,
+// loaded at the first real use) behind a worker thread that owns the database connection. Every
+// call answers within a time limit, on the caller's thread. A record the register cannot take
+// now waits in the pending file and is sent, once, at the next record or sendPending(); the class
+// list is copied into the working folder, so that a server that is down still shows the names.
+class RegisterClient final : public ClassRegister
+{
+public:
+    struct Options
+    {
+        // The register module's file (see installedModule()).
+        QString modulePath;
+        // Where the pending file goes when the working folder takes no new file.
+        QString userDataFolder;
+        // How long a call may take before it is answered without the register.
+        std::chrono::milliseconds limit{5000};
+    };
+
+    explicit RegisterClient(const QString &workingFolder);
+    RegisterClient(const QString &workingFolder, Options options);
+    ~RegisterClient() override;
+
+    bool exists() const override;
+    QString location() const override;
+
+    void readClass(QObject *context, std::function<void(ClassList)> done) override;
+    void addPupil(const QString &name, QObject *context,
+                  std::function<void(RegisterOutcome)> done) override;
+    void renamePupil(qint64 pupilId, const QString &name, QObject *context,
+                     std::function<void(RegisterOutcome)> done) override;
+    void removePupil(qint64 pupilId, bool deleteRecords, QObject *context,
+                     std::function<void(RegisterOutcome)> done) override;
+
+    void record(const PracticeRecord &practice, QObject *context = nullptr,
+                std::function<void(RegisterOutcome)> done = {}) override;
+    int pendingCount() const override;
+    QString pendingReason() const override;
+    void sendPending(QObject *context, std::function<void(RegisterOutcome)> done) override;
+
+    void hasPassword(QObject *context, std::function<void(bool)> done) override;
+    // Refused when a password is already there: only --reimposta-password takes it away.
+    void setPassword(const QString &password, QObject *context,
+                     std::function<void(RegisterOutcome)> done) override;
+    void checkPassword(const QString &password, QObject *context,
+                       std::function<void(bool)> done) override;
+
+    // Waits (at most the time limit) for the records still on their way, puts those the
+    // register has not taken into the pending file, and returns how many could be written
+    // nowhere.
+    int unsentAtClose() override;
+
+    // Whether the register module has been loaded (by this client or any other in the process).
+    bool moduleLoaded() const;
+
+    // The module beside the executable (the build tree) or in the installed modules folder.
+    static QString installedModule();
+
+    // Clears the teacher's password of the register of `workingFolder`, blocking until done
+    // (for `operazioni --reimposta-password`, before any screen).
+    static RegisterOutcome clearPassword(const QString &workingFolder, Options options);
+
+    struct Shared;
+
+private:
+    template<class R>
+    void post(QObject *context, std::function<R(Shared &)> work,
+              std::function<R(Shared &)> withoutAnswer, std::function<void(R)> done);
+    void startWorker();
+
+    std::shared_ptr<Shared> shared_;
+    QThread *thread_ = nullptr;
+    QObject *anchor_ = nullptr; // lives on the worker thread: jobs are queued to it
+    std::unique_ptr<QObject> guard_; // answers calls made without a context
+};

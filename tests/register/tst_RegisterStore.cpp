@@ -1,0 +1,413 @@
+#include "PrivatePostgres.h"
+#include "RegisterFixtures.h"
+#include "StoreThread.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+
+#include <sys/stat.h>
+
+class TestRegisterStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void schemaCreatedOnce_data() { backends(); }
+    void schemaCreatedOnce();
+    void newerVersionOpenedReadOnly_data() { backends(); }
+    void newerVersionOpenedReadOnly();
+    void recordStoredOnce_data() { backends(); }
+    void recordStoredOnce();
+    void names_data() { backends(); }
+    void names();
+    void renameKeepsHistory_data() { backends(); }
+    void renameKeepsHistory();
+    void removePupil_data() { backends(); }
+    void removePupil();
+    void password_data() { backends(); }
+    void password();
+
+    void sqliteFileSettings();
+    void unreachableServer();
+    void malformedConfiguration();
+    void refusedOnMainThread();
+
+private:
+    void backends();
+    // A new empty register of this row's kind.
+    RegisterLocation freshRegister();
+    Store open(const RegisterLocation &location);
+    // Plain SQL into the register, as another program would write it.
+    QVariant rawQuery(const RegisterLocation &location, const QString &sql);
+
+    MakeRegisterStore make_ = nullptr;
+    std::unique_ptr<PrivatePostgres> server_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    StoreThread worker_;
+    int files_ = 0;
+};
+
+void TestRegisterStore::initTestCase()
+{
+    make_ = registerModule();
+    QVERIFY2(make_, "the register module does not load");
+    server_ = std::make_unique<PrivatePostgres>();
+}
+
+void TestRegisterStore::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+}
+
+void TestRegisterStore::backends()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("postgresql") << true;
+}
+
+RegisterLocation TestRegisterStore::freshRegister()
+{
+    QFETCH(bool, server);
+    if (server) {
+        if (!server_->unavailable().isEmpty())
+            return {};
+        return serverAt(server_->newDatabase());
+    }
+    return sqliteAt(dir_->filePath(QStringLiteral("registro%1.db").arg(++files_)));
+}
+
+Store TestRegisterStore::open(const RegisterLocation &location)
+{
+    Store store(make_(location));
+    const RegisterOutcome opened = worker_([&] { return store->open(); });
+    if (!opened.ok)
+        qWarning("open: %s", qPrintable(opened.reason));
+    return opened.ok ? std::move(store) : nullptr;
+}
+
+QVariant TestRegisterStore::rawQuery(const RegisterLocation &location, const QString &sql)
+{
+    return worker_([&] {
+        QVariant result;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(
+                location.kind == RegisterLocation::Kind::SQLite ? QStringLiteral("QSQLITE")
+                                                                : QStringLiteral("QPSQL"),
+                QStringLiteral("raw"));
+            if (location.kind == RegisterLocation::Kind::SQLite)
+                db.setDatabaseName(location.path);
+            else
+                db.setConnectOptions(connectionString(location.options));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(sql) && query.next())
+                    result = query.value(0);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        return result;
+    });
+}
+
+#define FRESH_REGISTER(location)                                                                   \
+    QFETCH(bool, server);                                                                          \
+    if (server)                                                                                    \
+        REQUIRE_POSTGRES(*server_);                                                                \
+    const RegisterLocation location = freshRegister();
+
+void TestRegisterStore::schemaCreatedOnce()
+{
+    FRESH_REGISTER(location);
+    Store first = open(location);
+    QVERIFY(first);
+    QCOMPARE(first->schemaVersion(), kRegisterSchemaVersion);
+    QVERIFY(!first->readOnly());
+    QCOMPARE(worker_([&] { return first->practiceCount(); }), std::optional<qint64>(0));
+    // Opening again finds the schema and leaves it alone.
+    Store second = open(location);
+    QVERIFY(second);
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM register_version")).toInt(),
+             1);
+    for (const char *table : {"pupils", "practices", "practice_log", "settings"})
+        QVERIFY2(
+            rawQuery(location, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+                .isValid(),
+            table);
+    worker_([&] {
+        first.reset();
+        second.reset();
+    });
+}
+
+void TestRegisterStore::newerVersionOpenedReadOnly()
+{
+    FRESH_REGISTER(location);
+    qint64 id = 0;
+    Store store = open(location);
+    QVERIFY(store);
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Luca"), &id); }).ok);
+    worker_([&] { store.reset(); });
+    rawQuery(
+        location,
+        QStringLiteral("UPDATE register_version SET version = %1").arg(kRegisterSchemaVersion + 1));
+
+    Store newer = open(location);
+    QVERIFY(newer);
+    QVERIFY(newer->readOnly());
+    QVERIFY(newer->readOnlyReason().contains(QStringLiteral("versione più recente")));
+    const auto pupils = worker_([&] { return newer->pupils(nullptr); });
+    QVERIFY(pupils);
+    QCOMPARE(pupils->size(), 1);
+    const RegisterOutcome added
+        = worker_([&] { return newer->addPupil(QStringLiteral("Sara"), nullptr); });
+    QVERIFY(!added.ok);
+    QCOMPARE(added.reason, newer->readOnlyReason());
+    QVERIFY(!worker_([&] { return newer->record(samplePractice(id)); }).ok);
+    QVERIFY(!worker_([&] { return newer->clearPassword(); }).ok);
+    worker_([&] { newer.reset(); });
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT version FROM register_version")).toInt(),
+             kRegisterSchemaVersion + 1);
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM pupils")).toInt(), 1);
+}
+
+void TestRegisterStore::recordStoredOnce()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    qint64 id = 0;
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Luca"), &id); }).ok);
+    const PracticeRecord practice = samplePractice(id);
+    QVERIFY(worker_([&] { return store->record(practice); }).ok);
+    // Sent again (the answer was lost), even changed: the first stays, alone.
+    PracticeRecord again = practice;
+    again.right = 1;
+    again.logLines = {QStringLiteral("altro")};
+    QVERIFY(worker_([&] { return store->record(again); }).ok);
+    QVERIFY(worker_([&] { return store->record(practice); }).ok);
+
+    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    const auto stored = worker_([&] { return store->practicesOf(id); });
+    QVERIFY(stored);
+    QCOMPARE(stored->size(), 1);
+    const PracticeRecord &back = stored->first();
+    QCOMPARE(back.id, practice.id);
+    QCOMPARE(back.started, practice.started);
+    QCOMPARE(back.ended, practice.ended);
+    QCOMPARE(back.right, 17);
+    QCOMPARE(back.helps, 1);
+    QCOMPARE(back.interventions, 2);
+    QCOMPARE(back.totalTime, practice.totalTime);
+    QCOMPARE(back.completed, true);
+    QCOMPARE(back.logLines, practice.logLines);
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT started FROM practices")).toString(),
+             QStringLiteral("2026-03-02T08:15:00.250Z"));
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 20);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::names()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    const auto add = [&](const QString &name) {
+        return worker_([&] { return store->addPupil(name, nullptr); });
+    };
+    const QString tricky = QStringLiteral("O'Brien; DROP TABLE pupils; -- \"Bobby\"");
+    QVERIFY(add(QStringLiteral("  Zoë   Nicolò ")).ok);
+    QVERIFY(add(tricky).ok);
+    QVERIFY(add(QString(40, u'x')).ok);
+    QCOMPARE(add(QString(41, u'y')).reason,
+             QStringLiteral("Il nome è troppo lungo: al massimo 40 caratteri."));
+    QCOMPARE(add(QStringLiteral("ZOË NICOLÒ")).reason,
+             QStringLiteral("Nella classe c'è già un alunno di nome Zoë Nicolò."));
+    for (int i = 4; i <= 40; ++i)
+        QVERIFY(add(QStringLiteral("Alunno %1").arg(i)).ok);
+    QCOMPARE(add(QStringLiteral("Quarantunesimo")).reason,
+             QStringLiteral("La classe ha già 40 alunni: non se ne possono aggiungere altri."));
+
+    const auto pupils = worker_([&] { return store->pupils(nullptr); });
+    QVERIFY(pupils);
+    QCOMPARE(pupils->size(), 40);
+    QStringList names;
+    for (const Pupil &p : *pupils)
+        names << p.name;
+    QVERIFY(names.contains(tricky));
+    QVERIFY(names.contains(QStringLiteral("Zoë Nicolò")));
+    QCOMPARE(names.first(), QStringLiteral("Alunno 10")); // sorted by name
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM pupils")).toInt(), 40);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::renameKeepsHistory()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    qint64 luca = 0, sara = 0;
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Luca"), &luca); }).ok);
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Sara"), &sara); }).ok);
+    QVERIFY(worker_([&] { return store->record(samplePractice(luca)); }).ok);
+    QCOMPARE(worker_([&] { return store->renamePupil(luca, QStringLiteral("sara")); }).reason,
+             QStringLiteral("Nella classe c'è già un alunno di nome Sara."));
+    QVERIFY(worker_([&] { return store->renamePupil(luca, QStringLiteral("Luca Bianchi")); }).ok);
+    QVERIFY(worker_([&] { return store->renamePupil(luca, QStringLiteral("LUCA BIANCHI")); }).ok);
+    QVERIFY(!worker_([&] { return store->renamePupil(999, QStringLiteral("Nessuno")); }).ok);
+    const auto pupils = worker_([&] { return store->pupils(nullptr); });
+    QVERIFY(pupils);
+    QCOMPARE(pupils->first().name, QStringLiteral("LUCA BIANCHI"));
+    QCOMPARE(pupils->first().id, luca);
+    QCOMPARE(worker_([&] { return store->practicesOf(luca); })->size(), 1);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::removePupil()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    qint64 kept = 0, deleted = 0, none = 0;
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Anna"), &kept); }).ok);
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Bruno"), &deleted); }).ok);
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Carla"), &none); }).ok);
+    QVERIFY(worker_([&] { return store->record(samplePractice(kept)); }).ok);
+    QVERIFY(worker_([&] { return store->record(samplePractice(deleted)); }).ok);
+    QVERIFY(worker_([&] { return store->record(samplePractice(deleted)); }).ok);
+
+    QVERIFY(worker_([&] { return store->removePupil(kept, false); }).ok);
+    QVERIFY(worker_([&] { return store->removePupil(deleted, true); }).ok);
+    QVERIFY(worker_([&] { return store->removePupil(none, false); }).ok);
+
+    const auto pupils = worker_([&] { return store->pupils(nullptr); });
+    QVERIFY(pupils);
+    QCOMPARE(pupils->size(), 1); // only Anna, listed apart with her records
+    QCOMPARE(pupils->first().id, kept);
+    QVERIFY(!pupils->first().inClass);
+    QCOMPARE(worker_([&] { return store->practicesOf(kept); })->size(), 1);
+    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 20);
+    // Her name is free again; a record of a deleted pupil that arrives late is not kept.
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("anna"), nullptr); }).ok);
+    QVERIFY(worker_([&] { return store->record(samplePractice(deleted)); }).ok);
+    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    // Ids are never handed out again, so such a record never lands on another pupil.
+    qint64 newest = 0;
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Dario"), &newest); }).ok);
+    QVERIFY(newest > none);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::password()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    QCOMPARE(worker_([&] { return store->hasPassword(); }), std::optional<bool>(false));
+    QVERIFY(!worker_([&] { return store->checkPassword(QString()); }));
+    QCOMPARE(worker_([&] { return store->setPassword(QStringLiteral("corta")); }).reason,
+             QStringLiteral("La password deve avere almeno 6 caratteri."));
+    QVERIFY(worker_([&] { return store->setPassword(QStringLiteral("maestra è")); }).ok);
+    QCOMPARE(worker_([&] { return store->hasPassword(); }), std::optional<bool>(true));
+    QVERIFY(worker_([&] { return store->checkPassword(QStringLiteral("maestra è")); }));
+    QVERIFY(!worker_([&] { return store->checkPassword(QStringLiteral("maestra e")); }));
+    QVERIFY(!worker_([&] { return store->checkPassword(QStringLiteral("Maestra è")); }));
+    // Only a slow, salted hash is kept: never the password, never the same hash twice.
+    const QString firstHash
+        = rawQuery(location, QStringLiteral("SELECT password_hash FROM settings")).toString();
+    QVERIFY(!firstHash.contains(QStringLiteral("maestra")));
+    QVERIFY(rawQuery(location, QStringLiteral("SELECT password_iterations FROM settings")).toInt()
+            >= 100000);
+    QVERIFY(worker_([&] { return store->setPassword(QStringLiteral("maestra è")); }).ok);
+    QVERIFY(rawQuery(location, QStringLiteral("SELECT password_hash FROM settings")).toString()
+            != firstHash);
+    // Another copy of the program, on another computer, checks the same password.
+    Store other = open(location);
+    QVERIFY(other);
+    QVERIFY(worker_([&] { return other->checkPassword(QStringLiteral("maestra è")); }));
+    QVERIFY(worker_([&] { return other->clearPassword(); }).ok);
+    QCOMPARE(worker_([&] { return store->hasPassword(); }), std::optional<bool>(false));
+    QVERIFY(!worker_([&] { return store->checkPassword(QStringLiteral("maestra è")); }));
+    worker_([&] {
+        store.reset();
+        other.reset();
+    });
+}
+
+void TestRegisterStore::sqliteFileSettings()
+{
+    const mode_t oldMask = ::umask(022);
+    const RegisterLocation location = sqliteAt(dir_->filePath(QStringLiteral("registro.db")));
+    Store store = open(location);
+    ::umask(oldMask);
+    QVERIFY(store);
+    QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Luca"), nullptr); }).ok);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(location.path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    // The connection's settings, as the store left them.
+    const auto pragma = [&](const char *name) {
+        return worker_([&] {
+            QSqlQuery query(QSqlDatabase::database(QSqlDatabase::connectionNames().first()));
+            query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+            return query.next() ? query.value(0).toString() : QString();
+        });
+    };
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+    QCOMPARE(pragma("journal_mode"), QStringLiteral("delete"));
+    QCOMPARE(pragma("synchronous"), QStringLiteral("2")); // FULL
+    QCOMPARE(pragma("secure_delete"), QStringLiteral("1"));
+    QCOMPARE(pragma("busy_timeout").toInt() > 0, true);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::unreachableServer()
+{
+    // A socket folder where no server listens.
+    Store store(
+        make_(serverAt(QStringLiteral("host=%1 dbname=x connect_timeout=2").arg(dir_->path()))));
+    const RegisterOutcome opened = worker_([&] { return store->open(); });
+    QVERIFY(!opened.ok);
+    QVERIFY2(opened.reason.startsWith(QStringLiteral("Il server del registro non risponde")),
+             qPrintable(opened.reason));
+    QVERIFY(!worker_([&] { return store->record(samplePractice(1)); }).ok);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::malformedConfiguration()
+{
+    Store store(make_(serverAt(QStringLiteral("host=x password=segreta"))));
+    const RegisterOutcome opened = worker_([&] { return store->open(); });
+    QVERIFY(!opened.ok);
+    QVERIFY(opened.reason.startsWith(QStringLiteral("Il file registro.conf non si può usare")));
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::refusedOnMainThread()
+{
+    const RegisterLocation location = sqliteAt(dir_->filePath(QStringLiteral("registro.db")));
+    Store store(make_(location));
+    QTest::ignoreMessage(QtCriticalMsg, "the class register was opened on the main thread");
+    const RegisterOutcome opened = store->open();
+    QVERIFY(!opened.ok);
+    QCOMPARE(opened.reason,
+             QStringLiteral("Il registro non può essere usato dal thread delle schermate."));
+    QTest::ignoreMessage(QtCriticalMsg, "the class register was called on the main thread");
+    QVERIFY(!store->record(samplePractice(1)).ok);
+    QVERIFY(!QFile::exists(location.path)); // nothing was even created
+    // The same store works from its worker.
+    QVERIFY(worker_([&] { return store->open(); }).ok);
+    worker_([&] { store.reset(); });
+}
+
+QTEST_GUILESS_MAIN(TestRegisterStore)
+#include "tst_RegisterStore.moc"
