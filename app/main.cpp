@@ -7,9 +7,11 @@
 #include "platform/MersenneRandom.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
+#include "platform/QtQuestions.h"
 #include "platform/QtSound.h"
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
+#include "register/NoClassRegister.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +43,12 @@ int main(int argc, char *argv[])
     files.removeStaleTemporaries();
     QtPrinter printer(messages, folder);
     QtSound sound(QtSound::installedModule());
-    Program program(Services{clock, random, printer, messages, files, sound}, exe, makeScreen);
+    // No register module yet: the program records nothing and asks for no pupil.
+    NoClassRegister classRegister;
+    QtQuestions questions;
+    Program program(
+        Services{clock, random, printer, messages, files, sound, classRegister, questions}, exe,
+        makeScreen);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
