@@ -192,7 +192,8 @@ class QuestionsRecorder final : public Questions
 {
 public:
     std::deque<bool> yesNoAnswers;
-    std::deque<std::optional<QString>> passwords;
+    // Typed in the password boxes, one a box; a box asked after the last is closed.
+    std::deque<QString> passwords;
     QStringList asked;
 
     bool yesNo(const QString &question) override
@@ -209,7 +210,7 @@ public:
         asked << prompt;
         if (passwords.empty())
             return std::nullopt;
-        auto typed = passwords.front();
+        const QString typed = passwords.front();
         passwords.pop_front();
         return typed;
     }
