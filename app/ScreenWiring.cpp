@@ -6,9 +6,11 @@
 #include "screens/info/FrmImpostazioni.h"
 #include "screens/info/InfoScreen.h"
 #include "screens/practice/FrmOperativo.h"
+#include "screens/register/FrmRegistro.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
+#include "screens/start/frmChiSei.h"
 #include "screens/start/frmInizio.h"
 #include "screens/worksheets/FrmInizioSchedario.h"
 #include "screens/worksheets/FrmStampaSchede.h"
@@ -46,6 +48,10 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
         return std::make_unique<frmSfondo>(program);
     case ScreenId::Maschera:
         return std::make_unique<frmMaschera>(program);
+    case ScreenId::ChiSei:
+        return std::make_unique<frmChiSei>(program);
+    case ScreenId::Registro:
+        return std::make_unique<FrmRegistro>(program);
     }
     return nullptr;
 }

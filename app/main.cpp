@@ -8,10 +8,12 @@
 #include "platform/PasswordReset.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
+#include "platform/QtQuestions.h"
 #include "platform/QtSound.h"
 #include "platform/RegisterClient.h"
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
+#include "register/RegisterMessages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -57,10 +59,20 @@ int main(int argc, char *argv[])
     files.removeStaleTemporaries();
     QtPrinter printer(messages, folder);
     QtSound sound(QtSound::installedModule());
-    Program program(Services{clock, random, printer, messages, files, sound}, exe, makeScreen);
+    // Without "registro.db" or "registro.conf" in the folder it opens nothing and records nothing.
+    RegisterClient classRegister(folder);
+    QtQuestions questions;
+    Program program(
+        Services{clock, random, printer, messages, files, sound, classRegister, questions}, exe,
+        makeScreen);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
     program.show(ScreenId::Inizio);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // A practice that neither the register nor a pending file could take is lost with the
+    // program: the teacher is told so.
+    if (const int unsent = classRegister.unsentAtClose(); unsent > 0)
+        messages.show(unsentAtCloseMessage(unsent));
+    return code;
 }

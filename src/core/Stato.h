@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,14 @@ struct Stato
     int16_t esatteValutazione = 0;
     int16_t rifiutiAiuto = 0;
     int16_t numeroEsercitazione = 0;
+    // Exercises closed by the help's "Sì", and by the intervention's "OK" (the log marks both
+    // with the same "°").
+    int16_t helpsAccepted = 0;
+    int16_t interventions = 0;
+    // The practice under way: its id, made when it starts (a UUID, so that a record sent twice
+    // is stored once), and when it started.
+    QString practiceId;
+    QDateTime practiceStarted;
 
     // Times. Seconds are kept 32-bit: an exercise left on screen for hours must not wrap.
     float oraInizioEsercizio = 0;
@@ -66,6 +75,14 @@ struct Stato
     // Results
     QString nomeAlunno;
     QString valutazione;
+
+    // The class register: the pupil chosen in "Chi sei?" (the register's id; 0 for a guest or
+    // without a register), and the teacher's password tries on the register screen (wrong ones
+    // in a row, and when the last of a run that calls for a wait was made, in seconds since
+    // midnight).
+    qint64 registerPupilId = 0;
+    int16_t wrongPasswords = 0;
+    float passwordWaitFrom = 0;
 
     // Worksheets
     int16_t livelloScheda = 0;

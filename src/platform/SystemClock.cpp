@@ -28,3 +28,8 @@ QString SystemClock::shortDate()
     // QDate::toString(format) spells with the C locale, so the digits are never localized either.
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+QDateTime SystemClock::currentDateTime()
+{
+    return QDateTime::currentDateTime();
+}

@@ -9,6 +9,7 @@ class SystemClock final : public Clock
 public:
     float secondsSinceMidnight() override;
     QString shortDate() override;
+    QDateTime currentDateTime() override;
 
 private:
     bool offsetValid_ = false;

@@ -2,6 +2,8 @@
 
 #include "interfaces/Clock.h"
 
+#include <QUuid>
+
 using namespace Qt::StringLiterals;
 
 Practice::Practice(Stato &stato, RandomSource &random, Clock &clock, QObject *parent)
@@ -25,6 +27,10 @@ void Practice::resetCounters()
     s_.risposteEsatte = 0;
     s_.risposteErrate = 0;
     s_.secondiTotali = 0;
+    s_.helpsAccepted = 0;
+    s_.interventions = 0;
+    s_.practiceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    s_.practiceStarted = clock_.currentDateTime();
     emit practiceReset();
 }
 
@@ -37,6 +43,7 @@ void Practice::begin()
 
 void Practice::restart()
 {
+    emit practiceLeaving();
     resetCounters();
     ++s_.numeroEsercitazione;
     s_.tempiTotali[size_t(s_.numeroEsercitazione)].clear();
@@ -142,6 +149,18 @@ void Practice::refuseHelp()
 }
 
 void Practice::acceptHelp()
+{
+    ++s_.helpsAccepted;
+    showRightAnswer();
+}
+
+void Practice::confirmIntervention()
+{
+    ++s_.interventions;
+    showRightAnswer();
+}
+
+void Practice::showRightAnswer()
 {
     calcolaTempi();
     appendToLog(shownClosingPart(s_));

@@ -43,7 +43,7 @@ public:
     void refuseHelp();
     void acceptHelp();
     // "OK" of the intervention: the answer is shown as after "Sì".
-    void confirmIntervention() { acceptHelp(); }
+    void confirmIntervention();
     // "si audio" / "no audio"
     void toggleAudio();
 
@@ -59,6 +59,8 @@ public:
     const Stato &stato() const { return s_; }
 
 signals:
+    // "Ricomincia" is about to put the practice that ends here back to zero.
+    void practiceLeaving();
     // Counters, times and log went back to zero.
     void practiceReset();
     // A new exercise begins: the answer, the outcome and the partial time are cleared.
@@ -87,6 +89,7 @@ private:
     void appendToLog(const QString &part);
     void calcolaTempi();
     void checkEnd();
+    void showRightAnswer();
 
     Stato &s_;
     Clock &clock_;

@@ -19,14 +19,19 @@ constexpr double kTimesStep = 500;
 constexpr int kBlock = 10;
 constexpr int kBlocks = 3;
 
+// The log has no entry past the last index, however far the count went.
+int16_t lastPrintedEntry(const Stato &s)
+{
+    return std::min<int16_t>(s.numOperazioni, kUltimoRegistro);
+}
+
 // Everything after the heading; false as soon as the printer fails.
 bool printBody(Printer &printer, Stato &s)
 {
     if (!printer.setFontSize(kBodyPoints) || !printer.setFontBold(true)
         || !printer.setCurrentY(kBodyTop))
         return false;
-    // The log has no entry past the last index, however far the count went.
-    const int16_t last = std::min<int16_t>(s.numOperazioni, kUltimoRegistro);
+    const int16_t last = lastPrintedEntry(s);
     int16_t &riga = s.rigaCorrente;
     for (riga = 1; riga <= last; ++riga) {
         if (riga % kBlock == 1 && riga <= kBlock * kBlocks) {
@@ -81,4 +86,12 @@ void printExerciseList(Printer &printer, MessageBox &messages, Stato &s, const Q
     }
     if (!printBody(printer, s))
         abandonPage(printer, messages);
+}
+
+QStringList printedLogLines(const Stato &s)
+{
+    QStringList lines;
+    for (int k = 1; k <= lastPrintedEntry(s); ++k)
+        lines << s.registro[size_t(k)];
+    return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class MessageBox;
 class Printer;
@@ -11,3 +12,6 @@ struct Stato;
 // Does nothing while the last page is still on its way; says why when it prints nothing.
 // Leaves the shared state's current line where the page's last line left it.
 void printExerciseList(Printer &printer, MessageBox &messages, Stato &s, const QString &date);
+
+// The log lines the printed list holds, in order, exactly as it prints them.
+QStringList printedLogLines(const Stato &s);

@@ -3,6 +3,7 @@
 // matchbox at each size). Saves /tmp/screens-<size>-<screen>.png, taken from the whole screen.
 // Not a test and not installed.
 
+#include "ClassNames.h"
 #include "ScreenFixture.h"
 #include "ScreenList.h"
 #include "results/ResultsFixture.h"
@@ -61,10 +62,32 @@ int main(int argc, char **argv)
     save(t.program->show(ScreenId::StampaEsercizio), QStringLiteral("3-printout"));
     save(t.program->show(ScreenId::Attestato), QStringLiteral("4-certificate"));
 
+    // With a class register: "Chi sei?" for a full class of forty, and the register screen past
+    // its password, with records waiting.
+    for (Form *f : t.program->loadedForms()) {
+        if (f->objectName() != QStringLiteral("frmInizio"))
+            t.program->unload(f);
+    }
+    FakeRegister &classRegister = t.classRegister;
+    classRegister.present = true;
+    for (const QString &name : fortyPupils())
+        classRegister.enrol(name);
+    classRegister.enrol(QStringLiteral("Piero Angelini"), false);
+    classRegister.password = QStringLiteral("maestra");
+    classRegister.pending = 2;
+    classRegister.pendingWhy = QStringLiteral("il server non risponde");
+    clickOn(button(start, QStringLiteral("Option3(0)")));
+    save(t.program->loaded(ScreenId::ChiSei), QStringLiteral("5-chisei"));
+    t.program->unload(ScreenId::ChiSei);
+    t.questions.passwords = {QStringLiteral("maestra")};
+    Form *registerScreen = t.program->show(ScreenId::Registro);
+    QCoreApplication::processEvents();
+    save(registerScreen, QStringLiteral("6-registro"));
+
     // Every other screen, as it opens, one at a time; the worksheet screen with its longest
     // title and the teachers' sheet shown.
-    const ScreenId shown[]
-        = {ScreenId::Inizio, ScreenId::Operativo, ScreenId::StampaEsercizio, ScreenId::Attestato};
+    const ScreenId shown[] = {ScreenId::Inizio,    ScreenId::Operativo, ScreenId::StampaEsercizio,
+                              ScreenId::Attestato, ScreenId::ChiSei,    ScreenId::Registro};
     for (std::size_t i = 0; i < kEveryScreen.size(); ++i) {
         const ScreenId id = kEveryScreen[i];
         if (std::find(std::begin(shown), std::end(shown), id) != std::end(shown))

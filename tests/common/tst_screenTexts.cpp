@@ -2,6 +2,7 @@
 // control, at 8 points or more, in one size with the other buttons of its group, not hidden by a
 // sibling, and wrapped only where its words can stand apart.
 
+#include "ClassNames.h"
 #include "ScreenFixture.h"
 #include "TextsFit.h"
 #include "results/ResultsFixture.h"
@@ -15,6 +16,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -101,6 +103,38 @@ Form *worksheets(TestProgram &t, bool secondPage)
     return f;
 }
 
+// "Chi sei?" with a full class of forty, after "Avanti".
+Form *whoAreYou(TestProgram &t)
+{
+    t.classRegister.present = true;
+    for (const QString &name : fortyPupils())
+        t.classRegister.enrol(name);
+    pressOn(button(startChosen(t, 1, 1), u"Option3(0)"_s));
+    return t.program->loaded(ScreenId::ChiSei);
+}
+
+// The register screen past its password, with a full class, one pupil no longer in it, records
+// waiting and the last refusal shown.
+Form *classRegister(TestProgram &t)
+{
+    FakeRegister &r = t.classRegister;
+    r.present = true;
+    r.where = u"host=server.scuola.local dbname=registro_classe_quarta_b user=insegnante"_s;
+    r.password = u"maestra"_s;
+    r.pending = 3;
+    r.pendingWhy = u"il server non risponde (host=server.scuola.local)"_s;
+    for (const QString &name : fortyPupils())
+        r.enrol(name);
+    r.enrol(u"Piero Angelini"_s, false);
+    t.questions.passwords = {u"maestra"_s};
+    Form *f = t.program->show(ScreenId::Registro);
+    QCoreApplication::processEvents();
+    auto *box = f->findChild<QLineEdit *>(u"txtNome"_s);
+    box->setText(u"Bartolomeo Giovanni Maria Castelfranchi"_s);
+    pressOn(button(f, u"cmdAggiungi"_s));
+    return f;
+}
+
 std::function<Form *(TestProgram &)> plain(ScreenId id)
 {
     return [id](TestProgram &t) { return t.program->show(id); };
@@ -155,6 +189,9 @@ const std::vector<ScreenCase> &screens()
         {"instructions 2", plain(ScreenId::Istruzioni2), nullptr, {}},
         {"troubleshooting", plain(ScreenId::NonFunziona), nullptr, {}},
         {"settings", plain(ScreenId::Impostazioni), nullptr, u"SCALA  DI  VALUTAZIONE"_s},
+        {"who are you, forty pupils", whoAreYou, "cmdAlunno(24)",
+         u"Maria Francesca Giovanna Della Valle Ros"_s},
+        {"class register", classRegister, "lblClasse", u"Alunni della classe: 40 su 40"_s},
     };
     return all;
 }

@@ -6,6 +6,7 @@
 #include "interfaces/MessageBox.h"
 #include "interfaces/RandomSource.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <deque>
@@ -18,6 +19,11 @@ public:
     QString date = QStringLiteral("11/12/26");
     float secondsSinceMidnight() override { return now; }
     QString shortDate() override { return date; }
+    // The day of `date`, `now` seconds after its midnight.
+    QDateTime currentDateTime() override
+    {
+        return QDateTime(QDate(2026, 12, 11), QTime(0, 0)).addMSecs(qint64(double(now) * 1000));
+    }
 };
 
 // Returns the fractions it was given, in order. Once they run out it says so and goes on with

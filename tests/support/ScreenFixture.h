@@ -4,6 +4,7 @@
 // wiring of every screen.
 
 #include "Controls.h"
+#include "FakeRegister.h"
 #include "Fakes.h"
 #include "PrinterRecorder.h"
 #include "ScreenWiring.h"
@@ -29,6 +30,9 @@ struct TestProgram
     PrinterRecorder printer;
     MessageRecorder messages;
     SoundRecorder sound;
+    // No register until a test sets one up (`classRegister.present = true`).
+    FakeRegister classRegister;
+    QuestionsRecorder questions;
     QTemporaryDir dir;
     FolderFiles files{dir.path()};
     std::unique_ptr<Program> program;
@@ -39,7 +43,8 @@ struct TestProgram
         : random(seed)
     {
         program = std::make_unique<Program>(
-            Services{clock, random, printer, messages, files, sound}, exe, std::move(factory));
+            Services{clock, random, printer, messages, files, sound, classRegister, questions}, exe,
+            std::move(factory));
         program->setModalWaits(false);
     }
     Stato &stato() { return program->stato(); }

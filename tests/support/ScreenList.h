@@ -13,5 +13,6 @@ inline constexpr std::array kEveryScreen{
     ScreenId::InizioSchedario, ScreenId::Sfondo,       ScreenId::Maschera,
     ScreenId::Istruzioni,      ScreenId::Operazioni,   ScreenId::Esempi,
     ScreenId::Autore,          ScreenId::Informazioni, ScreenId::Istruzioni2,
-    ScreenId::NonFunziona,     ScreenId::Impostazioni,
+    ScreenId::NonFunziona,     ScreenId::Impostazioni, ScreenId::ChiSei,
+    ScreenId::Registro,
 };

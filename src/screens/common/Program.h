@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Stato.h"
+#include "interfaces/Questions.h"
+#include "register/NoClassRegister.h"
 #include "screens/common/Form.h"
 #include "screens/common/ScreenId.h"
 
@@ -29,6 +31,10 @@ struct Services
     MessageBox &messages;
     TextFiles &files;
     Sound &sound;
+    // The class register, and the questions its screen asks the teacher. A program given
+    // neither has no register and asks nothing.
+    ClassRegister &classRegister = NoClassRegister::none();
+    Questions &questions = Questions::unanswered();
 };
 
 // Makes the screen of an id, or returns nullptr for a screen not built yet.
@@ -120,6 +126,9 @@ signals:
     // The printout of the practice lists the log as it is now. Emitted by the practice screen
     // after it shows the printout, which may have stayed open from an earlier look.
     void exerciseListRequested();
+    // "Chi sei?" offers these pupils (those in the class) and "Ospite". Emitted by the start
+    // screen right after it showed that panel.
+    void pupilChoiceRequested(const QList<Pupil> &pupils);
 
 private:
     Form *makeForm(ScreenId id);

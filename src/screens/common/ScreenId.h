@@ -20,4 +20,6 @@ enum class ScreenId {
     Istruzioni2, // frmIstruzioni2
     NonFunziona, // frmNonFunziona
     Impostazioni, // FrmImpostazioni
+    ChiSei, // frmChiSei
+    Registro, // FrmRegistro
 };

@@ -30,6 +30,7 @@ constexpr int kCrossWidth = 3;
 FrmOperativo::FrmOperativo(Program &runningProgram)
     : Form(runningProgram, QStringLiteral("FrmOperativo"), {kOperativoWidth, kOperativoHeight})
     , practice_(program.stato(), program.services().random, program.services().clock)
+    , recorder_(program.services().classRegister, program.services().clock)
 {
     setBackColor(client(), rgb::LightOrange);
     buildControls(controlTable());
@@ -117,6 +118,8 @@ void FrmOperativo::connectControls()
 
 void FrmOperativo::Form_Unload()
 {
+    // Leaving the screen (or the program) ends the practice under way.
+    recorder_.left(stato);
     if (program.loaded(ScreenId::Inizio))
         program.show(ScreenId::Inizio);
 }
@@ -139,6 +142,8 @@ void FrmOperativo::connectPractice()
     connect(&practice_, &Practice::answerShown, this, &FrmOperativo::showAnswer);
     connect(&practice_, &Practice::timesChanged, this, &FrmOperativo::showTimes);
     connect(&practice_, &Practice::practiceEnded, this, &FrmOperativo::showEnd);
+    connect(&practice_, &Practice::practiceEnded, this, [this] { recorder_.ended(stato); });
+    connect(&practice_, &Practice::practiceLeaving, this, [this] { recorder_.left(stato); });
     connect(&practice_, &Practice::practiceReset, this, &FrmOperativo::showAudioSwitch);
     // Sounds go with what the pupil sees: "Esatto", "Errato", the end panel. Help, the
     // intervention and the keys stay silent.

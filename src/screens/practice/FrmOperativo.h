@@ -2,6 +2,7 @@
 
 #include "interfaces/Sound.h"
 #include "practice/Practice.h"
+#include "register/PracticeRecords.h"
 #include "screens/common/Form.h"
 
 #include <array>
@@ -100,6 +101,8 @@ private:
     bool typedKey(const QKeyEvent *event);
 
     Practice practice_;
+    // Each practice of a pupil chosen in "Chi sei?" goes into the class register once.
+    PracticeRecorder recorder_;
     // The exercise on screen, kept to place its line again after a resize.
     std::optional<ExerciseLine> shown_;
     bool firstExercisePrepared_ = false;

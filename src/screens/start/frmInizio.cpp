@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "interfaces/TextFiles.h"
+#include "register/ClassRegister.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
@@ -11,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <cmath>
@@ -92,6 +94,15 @@ void frmInizio::buildMenus()
     opensModal(add("mnuEsempi", "Esemplicazione"), ScreenId::Esempi);
     opensModal(add("mnuInfo", "Abaout"), ScreenId::Autore);
     add("mnuVerifica", "Scheda per verifica in classe")->setVisible(false);
+
+    // The teacher's menu, after the pupils' ones.
+    QMenu *mnuInsegnante = bar->addMenu(QStringLiteral("Insegnante"));
+    mnuInsegnante->setObjectName(QStringLiteral("mnuInsegnante"));
+    mnuInsegnante->menuAction()->setObjectName(QStringLiteral("mnuInsegnante"));
+    QAction *mnuRegistro = mnuInsegnante->addAction(QStringLiteral("Registro della classe..."));
+    mnuRegistro->setObjectName(QStringLiteral("mnuRegistro"));
+    connect(mnuRegistro, &QAction::triggered, this,
+            [this] { this->program.show(ScreenId::Registro); });
 }
 
 QString frmInizio::settingsFileName() const
@@ -226,11 +237,54 @@ void frmInizio::Option3_MouseDown(int i)
 {
     if (i == 0) {
         scriviLivelli();
-        program.show(ScreenId::Operativo);
-        updateExclusiveScreens();
+        chooseWhoPractises();
     } else {
         ChiudiTutto();
     }
+}
+
+void frmInizio::chooseWhoPractises()
+{
+    ClassRegister &classRegister = program.services().classRegister;
+    // Without a register, and back to a practice already open, "Avanti" goes straight on. Whether
+    // a register exists is a look at the folder: no database is opened for it.
+    if (!classRegister.exists() || program.loaded(ScreenId::Operativo)) {
+        openPractice();
+        return;
+    }
+    if (readingClass_)
+        return;
+    readingClass_ = true;
+    classRegister.readClass(this, [this](const ClassList &list) {
+        readingClass_ = false;
+        classRead(list);
+    });
+}
+
+void frmInizio::classRead(const ClassList &list)
+{
+    QList<Pupil> inClass;
+    for (const Pupil &p : list.pupils) {
+        if (p.inClass)
+            inClass.append(p);
+    }
+    if (list.unreadable || inClass.isEmpty()) {
+        // No names to offer: unreadable, the practice is a guest's (the register screen says
+        // why); an empty class is no class, and "Avanti" is as it always was.
+        if (list.unreadable)
+            stato.nomeAlunno.clear();
+        stato.registerPupilId = 0;
+        openPractice();
+        return;
+    }
+    program.show(ScreenId::ChiSei);
+    emit program.pupilChoiceRequested(inClass);
+}
+
+void frmInizio::openPractice()
+{
+    program.show(ScreenId::Operativo);
+    updateExclusiveScreens();
 }
 
 void frmInizio::resetChoices()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/RegisterTypes.h"
 #include "screens/common/ChoiceMarks.h"
 #include "screens/common/Form.h"
 #include "settings/SettingsLine.h"
@@ -37,6 +38,9 @@ public:
     void resetChoices();
     void ApriTendine();
     void ChiudiTutto();
+    // "Avanti": with a class list in the register, "Chi sei?" first; then the practice.
+    void chooseWhoPractises();
+    void openPractice();
 
     // Event handlers
     void Option1_MouseDown(int index);
@@ -68,6 +72,7 @@ private:
     // The summary lines, kept in the shared state for the practice screen's headings too.
     void showObjectiveHeading(const QString &text);
     void showLevelHeading(const QString &text);
+    void classRead(const ClassList &list);
 
     int16_t gruppoObiettivi_ = 0;
     Settings saved_{}; // as the settings file was last read or written
@@ -76,6 +81,8 @@ private:
     double curtainRight_ = 0; // Picture1
     double curtainLeft_ = 0; // Picture2
     bool curtainsOpened_ = false;
+    // "Avanti" waits for the class list: another press is not taken meanwhile.
+    bool readingClass_ = false;
     QTimer timer_;
 
     std::array<PushOptionButton *, 6> Option1{};

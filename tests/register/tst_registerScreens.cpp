@@ -1,0 +1,613 @@
+// The class register through the real screens: "Chi sei?" before a practice, the practice
+// recorded as it ends, and the teacher's register screen (password, class list).
+
+#include "ScreenFixture.h"
+#include "practice/PracticeFixture.h"
+
+#include "screens/start/frmChiSei.h"
+#include "screens/start/frmInizio.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The start screen with objective 1 (numbers only) and level 1 chosen.
+frmInizio *startChosen(TestProgram &t)
+{
+    auto *f = t.program->showForm<frmInizio>();
+    openCurtains(f);
+    pressOn(button(f, u"Option1(0)"_s));
+    pressOn(button(f, u"Option2(0)"_s));
+    return f;
+}
+
+// Lets the answers of a register that answers through the event loop arrive.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QStringList captionsOf(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+// The names on the pupils' buttons of "Chi sei?", in the order of their indexes.
+QStringList namesOffered(Form *f)
+{
+    QStringList names;
+    for (int i = 0;; ++i) {
+        auto *b = f->findChild<PushOptionButton *>(u"cmdAlunno(%1)"_s.arg(i));
+        if (!b)
+            return names;
+        names << b->text();
+    }
+}
+
+// The controls a keyboard reaches on `f` that a screen reader could not name.
+QStringList unnamedControls(Form *f)
+{
+    QStringList unnamed;
+    for (QWidget *w : f->client()->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << w->objectName();
+    }
+    return unnamed;
+}
+
+QStringList printedLogLines(const PrinterRecorder &printer)
+{
+    QStringList lines;
+    for (const QString &call : printer.calls) {
+        if (!call.startsWith(u"line "_s))
+            continue;
+        const QString text = call.mid(5);
+        if (!text.startsWith(u"Nome"_s) && !text.startsWith(u"Esercizio n."_s)
+            && !text.startsWith(u"Eser. n."_s))
+            lines << text;
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestRegisterScreens : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> t;
+
+    FakeRegister &reg() { return t->classRegister; }
+
+    // A register with three pupils in the class and one who left it.
+    void classOfThree()
+    {
+        reg().present = true;
+        reg().enrol(u"Zoe"_s);
+        reg().enrol(u"anna"_s);
+        reg().enrol(u"Marco"_s);
+        reg().enrol(u"Piero"_s, false);
+    }
+
+    // "Avanti" on the start screen; returns "Chi sei?" when it came.
+    Form *pressAvanti(frmInizio *start)
+    {
+        pressOn(button(start, u"Option3(0)"_s));
+        settle();
+        return t->program->loaded(ScreenId::ChiSei);
+    }
+
+    // The practice screen as it shows after a choice in "Chi sei?".
+    FrmOperativo *practiceFor(Form *chiSei, const QString &buttonName)
+    {
+        PushOptionButton *b = button(chiSei, buttonName);
+        if (!reachable(b))
+            return nullptr;
+        pressOn(b);
+        flushDeletes();
+        auto *f = t->program->loaded<FrmOperativo>();
+        if (f && !QTest::qWaitForWindowExposed(f))
+            return nullptr;
+        return f;
+    }
+
+    void answerRight(FrmOperativo *f)
+    {
+        STEP(type(f, t->stato().rispostaEsatta.trimmed()));
+        STEP(verify(f));
+    }
+    void answerWrong(FrmOperativo *f)
+    {
+        STEP(type(f, QString::number(t->stato().rispostaEsatta.trimmed().toInt() + 1)));
+        STEP(verify(f));
+    }
+
+    // The register screen, once its first question was asked.
+    Form *openRegisterScreen()
+    {
+        Form *f = t->program->show(ScreenId::Registro);
+        settle();
+        return f;
+    }
+    void addPupil(Form *f, const QString &typed)
+    {
+        auto *box = controlOf<QLineEdit>(f, u"txtNome"_s);
+        box->clear();
+        // The test's keyboard types plain letters only; the rest goes in as a paste would.
+        const bool plain
+            = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
+        if (plain)
+            QTest::keyClicks(box, typed);
+        else
+            box->insert(typed);
+        STEP(PRESS(button(f, u"cmdAggiungi"_s)));
+        settle();
+    }
+    void choose(Form *f, const char *list, const QString &name)
+    {
+        auto *l = controlOf<QListWidget>(f, QString::fromLatin1(list));
+        const auto items = l->findItems(name, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(items.first()).center());
+    }
+    QString outcome(Form *f) { return label(f, u"lblEsito"_s)->text(); }
+    QStringList classShown(Form *f)
+    {
+        return captionsOf(controlOf<QListWidget>(f, u"lstClasse"_s));
+    }
+    QStringList goneShown(Form *f)
+    {
+        return captionsOf(controlOf<QListWidget>(f, u"lstNonInClasse"_s));
+    }
+    // The register screen open past its password ("maestra").
+    Form *unlockedRegister()
+    {
+        reg().present = true;
+        reg().password = u"maestra"_s;
+        t->questions.passwords = {u"maestra"_s};
+        Form *f = openRegisterScreen();
+        return f && controlOf(f, u"fraClasse"_s)->isVisible() ? f : nullptr;
+    }
+
+private slots:
+    void init() { t = std::make_unique<TestProgram>(); }
+    void cleanup()
+    {
+        t.reset();
+        flushDeletes();
+    }
+
+    void withoutRegisterAvantiOpensThePractice()
+    {
+        reg().enrol(u"Anna"_s); // a list, but no register in the folder
+        t->stato().nomeAlunno = u"Pietro"_s;
+        QVERIFY(!pressAvanti(startChosen(*t)));
+        QVERIFY(t->program->loaded(ScreenId::Operativo));
+        QVERIFY(reg().calls.isEmpty());
+        QCOMPARE(t->stato().nomeAlunno, u"Pietro"_s);
+    }
+
+    void chiSeiOffersTheClassByName_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("answered at once") << false;
+        QTest::newRow("answered later") << true;
+    }
+    void chiSeiOffersTheClassByName()
+    {
+        QFETCH(bool, queued);
+        classOfThree();
+        reg().queued = queued;
+        t->stato().nomeAlunno = u"Pietro"_s;
+        Form *chiSei = pressAvanti(startChosen(*t));
+        QVERIFY(chiSei);
+        QVERIFY(chiSei->isVisible());
+        QVERIFY(!t->program->loaded(ScreenId::Operativo));
+        QCOMPARE(namesOffered(chiSei), (QStringList{u"anna"_s, u"Marco"_s, u"Zoe"_s}));
+        QVERIFY(reachable(button(chiSei, u"cmdOspite"_s)));
+
+        FrmOperativo *f = practiceFor(chiSei, u"cmdAlunno(1)"_s);
+        QVERIFY(f);
+        QVERIFY(!t->program->loaded(ScreenId::ChiSei));
+        QCOMPARE(t->stato().nomeAlunno, u"Marco"_s);
+        QCOMPARE(t->stato().registerPupilId, reg().pupilNamed(u"Marco"_s)->id);
+    }
+
+    void noNamesToOfferOpensThePractice_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QString>("name");
+        // Unreadable: a guest's practice. Nobody in the class: "Avanti" as it always was.
+        QTest::newRow("list unreadable") << true << QString();
+        QTest::newRow("nobody left in the class") << false << u"Pietro"_s;
+    }
+    void noNamesToOfferOpensThePractice()
+    {
+        QFETCH(bool, unreadable);
+        reg().present = true;
+        reg().enrol(u"Piero"_s, false);
+        if (unreadable)
+            reg().unreadable = u"il server non risponde"_s;
+        t->stato().nomeAlunno = u"Pietro"_s;
+        QVERIFY(!pressAvanti(startChosen(*t)));
+        QVERIFY(t->program->loaded(ScreenId::Operativo));
+        QTEST(t->stato().nomeAlunno, "name");
+        QCOMPARE(t->stato().registerPupilId, 0);
+    }
+
+    void wholePracticeIsRecordedOnce()
+    {
+        classOfThree();
+        frmInizio *start = startChosen(*t);
+        FrmOperativo *f = practiceFor(pressAvanti(start), u"cmdAlunno(0)"_s); // anna
+        QVERIFY(f);
+        for (int i = 0; i < 20; ++i) {
+            t->clock.now += 3;
+            if (i == 1) { // help accepted
+                STEP(answerWrong(f));
+                STEP(PRESS(button(f, u"Option3(1)"_s)));
+            } else if (i == 2) { // three refusals, then the intervention
+                for (int k = 0; k < 3; ++k) {
+                    STEP(answerWrong(f));
+                    STEP(PRESS(button(f, u"Option3(0)"_s)));
+                }
+                STEP(PRESS(button(f, u"optOK"_s)));
+            } else {
+                STEP(answerRight(f));
+            }
+            if (i < 19)
+                STEP(avanti(f));
+        }
+        QVERIFY(reachable(button(f, u"Option4(1)"_s))); // the end panel
+        QCOMPARE(reg().records.size(), 1);
+        const PracticeRecord r = reg().records.first();
+        QCOMPARE(r.pupilId, reg().pupilNamed(u"anna"_s)->id);
+        QVERIFY(r.completed);
+        QCOMPARE(r.exercises, 20);
+        QCOMPARE(r.right, 18);
+        QCOMPARE(r.wrong, 4);
+        QCOMPARE(r.helps, 1);
+        QCOMPARE(r.interventions, 1);
+        QCOMPARE(r.grade, u"OTTIMO"_s);
+        QCOMPARE(r.totalSeconds, 3 * 20);
+        QCOMPARE(r.objective, 1);
+        QCOMPARE(r.level, 1);
+        QCOMPARE(r.id, t->stato().practiceId);
+
+        // The log lines are the printout's, on the screen and on paper.
+        STEP(PRESS(button(f, u"Option4(0)"_s))); // "VISUALIZZA"
+        Form *printout = t->program->loaded(ScreenId::StampaEsercizio);
+        QVERIFY(printout);
+        QStringList shown;
+        for (int i = 1; i <= 20; ++i)
+            shown << label(printout, u"LblOp(%1)"_s.arg(i))->text();
+        QCOMPARE(r.logLines, shown);
+        STEP(PRESS(button(printout, u"Option1(2)"_s))); // "STAMPA"
+        QCOMPARE(r.logLines, printedLogLines(t->printer));
+        STEP(PRESS(button(printout, u"Option1(0)"_s)));
+        flushDeletes();
+
+        // "Ricomincia": nothing more for the practice recorded; the new one has its own id.
+        STEP(PRESS(button(f, u"Option4(1)"_s)));
+        QCOMPARE(reg().records.size(), 1);
+        QVERIFY(t->stato().practiceId != r.id);
+        // The program's end leaves the new practice, answered once: recorded, not completed.
+        STEP(answerRight(f));
+        openCurtains(start);
+        STEP(PRESS(button(start, u"Option3(1)"_s))); // "Esci"
+        QCOMPARE(reg().records.size(), 2);
+        QVERIFY(!reg().records[1].completed);
+        QCOMPARE(reg().records[1].exercises, 1);
+        QVERIFY(reg().records[1].id != r.id);
+    }
+
+    void leftPracticeIsRecordedOnce()
+    {
+        classOfThree();
+        frmInizio *start = startChosen(*t);
+        FrmOperativo *f = practiceFor(pressAvanti(start), u"cmdAlunno(2)"_s); // Zoe
+        QVERIFY(f);
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                STEP(avanti(f));
+            STEP(answerRight(f));
+        }
+        STEP(esco(f));
+        flushDeletes();
+        QCOMPARE(reg().records.size(), 1);
+        const PracticeRecord r = reg().records.first();
+        QVERIFY(!r.completed);
+        QCOMPARE(r.pupilId, reg().pupilNamed(u"Zoe"_s)->id);
+        QCOMPARE(r.exercises, 3);
+        QCOMPARE(r.right, 3);
+        QCOMPARE(r.logLines.size(), 3);
+
+        // Again "Chi sei?", and a practice whose window is closed before any answer: nothing
+        // more.
+        f = practiceFor(pressAvanti(start), u"cmdAlunno(2)"_s);
+        QVERIFY(f);
+        f->close();
+        flushDeletes();
+        QVERIFY(!t->program->loaded(ScreenId::Operativo));
+        QCOMPARE(reg().records.size(), 1);
+        QCOMPARE(reg().calls.count(u"readClass"_s), 2);
+    }
+
+    void guestIsNotRecorded()
+    {
+        classOfThree();
+        t->stato().nomeAlunno = u"Pietro"_s;
+        frmInizio *start = startChosen(*t);
+        FrmOperativo *f = practiceFor(pressAvanti(start), u"cmdOspite"_s);
+        QVERIFY(f);
+        QCOMPARE(t->stato().nomeAlunno, QString());
+        QCOMPARE(t->stato().registerPupilId, 0);
+        STEP(answerRight(f));
+        STEP(esco(f));
+        flushDeletes();
+        QVERIFY(reg().records.isEmpty());
+    }
+
+    void everyControlIsNamedForScreenReaders()
+    {
+        classOfThree();
+        Form *chiSei = pressAvanti(startChosen(*t));
+        QVERIFY(chiSei);
+        QCOMPARE(unnamedControls(chiSei), QStringList());
+        t->program->unload(chiSei);
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        QCOMPARE(unnamedControls(f), QStringList());
+        QCOMPARE(QAccessible::queryAccessibleInterface(controlOf(f, u"lstNonInClasse"_s))
+                     ->text(QAccessible::Name),
+                 u"Non più in classe"_s);
+    }
+
+    void teacherMenuOpensTheRegister()
+    {
+        auto *start = t->program->showForm<frmInizio>();
+        const QList<QAction *> menus = start->menuBar()->actions();
+        QCOMPARE(menus.last()->text(), u"Insegnante"_s);
+        auto *entry = start->findChild<QAction *>(u"mnuRegistro"_s);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), u"Registro della classe..."_s);
+        entry->trigger();
+        QVERIFY(t->program->loaded(ScreenId::Registro));
+    }
+
+    void passwordChosenAtTheFirstOpening()
+    {
+        // Too short, then typed differently, then taken.
+        t->questions.passwords
+            = {u"corta"_s, u"corta"_s, u"maestra"_s, u"maestro"_s, u"maestra"_s, u"maestra"_s};
+        Form *f = openRegisterScreen();
+        QCOMPARE(t->questions.asked.size(), 6);
+        QCOMPARE(t->messages.shown,
+                 (QStringList{u"La password deve avere almeno 6 caratteri."_s,
+                              u"Le due password scritte non sono uguali."_s}));
+        QCOMPARE(reg().password, u"maestra"_s);
+        QVERIFY(controlOf(f, u"fraClasse"_s)->isVisible());
+    }
+
+    void passwordBoxClosed_data()
+    {
+        QTest::addColumn<bool>("chosenBefore");
+        QTest::newRow("choosing") << false;
+        QTest::newRow("asked") << true;
+    }
+    void passwordBoxClosed()
+    {
+        QFETCH(bool, chosenBefore);
+        if (chosenBefore)
+            reg().password = u"maestra"_s;
+        else
+            t->questions.passwords = {u"maestra"_s}; // the second box is closed
+        openRegisterScreen();
+        flushDeletes();
+        QVERIFY(!t->program->loaded(ScreenId::Registro));
+        QCOMPARE(reg().password.has_value(), chosenBefore);
+        QVERIFY(!reg().calls.contains(u"readClass"_s));
+    }
+
+    void wrongPasswordAskedAgain()
+    {
+        reg().password = u"maestra"_s;
+        t->questions.passwords = {u"maestro"_s, u"maestra"_s};
+        Form *f = openRegisterScreen();
+        QCOMPARE(t->questions.asked,
+                 (QStringList{u"Scrivi la password dell'insegnante."_s,
+                              u"Password sbagliata. Scrivi la password dell'insegnante."_s}));
+        QVERIFY(controlOf(f, u"fraClasse"_s)->isVisible());
+    }
+
+    void fiveWrongPasswordsWaitHalfAMinute()
+    {
+        reg().password = u"maestra"_s;
+        for (int i = 0; i < 5; ++i)
+            t->questions.passwords.push_back(u"tentativo%1"_s.arg(i));
+        t->questions.passwords.push_back(u"maestra"_s);
+        Form *f = openRegisterScreen();
+        QCOMPARE(t->questions.asked.size(), 5);
+        QVERIFY(outcome(f).contains(u"aspetta ancora 30 secondi"_s));
+        QVERIFY(!controlOf(f, u"fraClasse"_s)->isVisible());
+
+        t->clock.now += 10;
+        STEP(PRESS(button(f, u"cmdRiprova"_s)));
+        QCOMPARE(t->questions.asked.size(), 5);
+        QVERIFY(outcome(f).contains(u"aspetta ancora 20 secondi"_s));
+
+        // Closing the screen does not end the wait.
+        STEP(PRESS(button(f, u"cmdChiudi"_s)));
+        flushDeletes();
+        f = openRegisterScreen();
+        QCOMPARE(t->questions.asked.size(), 5);
+        QVERIFY(outcome(f).contains(u"aspetta ancora 20 secondi"_s));
+
+        t->clock.now += 20;
+        STEP(PRESS(button(f, u"cmdRiprova"_s)));
+        settle();
+        QCOMPARE(t->questions.asked.size(), 6);
+        QVERIFY(controlOf(f, u"fraClasse"_s)->isVisible());
+        QVERIFY(!button(f, u"cmdRiprova"_s)->isVisible());
+    }
+
+    void classListWhereAndWhatWaits()
+    {
+        classOfThree();
+        reg().pending = 2;
+        reg().pendingWhy = u"il server non risponde"_s;
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        QCOMPARE(classShown(f), (QStringList{u"anna"_s, u"Marco"_s, u"Zoe"_s}));
+        QCOMPARE(goneShown(f), QStringList{u"Piero"_s});
+        QCOMPARE(label(f, u"lblDove"_s)->text(), u"Il registro è in: /scuola/classe/registro.db"_s);
+        QCOMPARE(label(f, u"lblAttesa"_s)->text(),
+                 u"2 esercitazioni in attesa di essere registrate: il server non risponde"_s);
+        QVERIFY(reg().calls.contains(u"sendPending"_s));
+        QVERIFY(outcome(f).isEmpty());
+    }
+
+    void classListUnreadableSaysWhy()
+    {
+        reg().unreadable = u"il file registro.conf non nomina un server"_s;
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        QCOMPARE(outcome(f),
+                 u"L'elenco della classe non si può leggere: il file registro.conf "
+                 u"non nomina un server"_s);
+    }
+
+    void addingAPupil_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("added"); // empty: refused
+        QTest::addColumn<QString>("why");
+        QTest::newRow("blanks tidied")
+            << u"  Giulia   Bianchi "_s << u"Giulia Bianchi"_s << QString();
+        QTest::newRow("accents and quotes")
+            << u"Niccolò D'Amico"_s << u"Niccolò D'Amico"_s << QString();
+        QTest::newRow("forty characters") << QString(40, u'a') << QString(40, u'a') << QString();
+        QTest::newRow("forty-one characters")
+            << QString(41, u'a') << QString() << u"al massimo 40 caratteri"_s;
+        QTest::newRow("same name, other case")
+            << u"MARCO"_s << QString() << u"c'è già un alunno di nome Marco"_s;
+        QTest::newRow("nothing typed") << u"   "_s << QString() << u"Scrivere il nome"_s;
+    }
+    void addingAPupil()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, added);
+        QFETCH(QString, why);
+        classOfThree();
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        STEP(addPupil(f, typed));
+        if (added.isEmpty()) {
+            QCOMPARE(classShown(f).size(), 3);
+            QVERIFY2(outcome(f).contains(u"non è stato aggiunto"_s), qPrintable(outcome(f)));
+            QVERIFY2(outcome(f).contains(why), qPrintable(outcome(f)));
+            QCOMPARE(controlOf<QLineEdit>(f, u"txtNome"_s)->text(), typed);
+        } else {
+            QVERIFY(classShown(f).contains(added));
+            QCOMPARE(outcome(f), u"Aggiunto alla classe: "_s + added);
+            QVERIFY(controlOf<QLineEdit>(f, u"txtNome"_s)->text().isEmpty());
+        }
+    }
+
+    void fortyFirstPupilRefused()
+    {
+        reg().present = true;
+        for (int i = 1; i <= 40; ++i)
+            reg().enrol(u"Alunno %1"_s.arg(i));
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        QCOMPARE(label(f, u"lblClasse"_s)->text(), u"Alunni della classe: 40 su 40"_s);
+        STEP(addPupil(f, u"Alunno 41"_s));
+        QCOMPARE(classShown(f).size(), 40);
+        QVERIFY(outcome(f).contains(u"40 alunni"_s));
+    }
+
+    void renamingAPupil()
+    {
+        classOfThree();
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        auto *box = controlOf<QLineEdit>(f, u"txtNome"_s);
+        QTest::keyClicks(box, u"Marco Rossi"_s);
+        STEP(PRESS(button(f, u"cmdRinomina"_s)));
+        QVERIFY(outcome(f).startsWith(u"Scegli nell'elenco"_s));
+
+        const qint64 marco = reg().pupilNamed(u"Marco"_s)->id;
+        STEP(choose(f, "lstClasse", u"Marco"_s));
+        QCOMPARE(box->text(), u"Marco"_s);
+        box->clear();
+        QTest::keyClicks(box, u"ANNA"_s);
+        STEP(PRESS(button(f, u"cmdRinomina"_s)));
+        settle();
+        QVERIFY2(outcome(f).contains(u"c'è già un alunno di nome anna"_s), qPrintable(outcome(f)));
+
+        box->clear();
+        QTest::keyClicks(box, u"Marco  Rossi"_s);
+        STEP(PRESS(button(f, u"cmdRinomina"_s)));
+        settle();
+        QCOMPARE(outcome(f), u"Marco ora si chiama Marco Rossi."_s);
+        QCOMPARE(classShown(f), (QStringList{u"anna"_s, u"Marco Rossi"_s, u"Zoe"_s}));
+        QCOMPARE(reg().pupilNamed(u"Marco Rossi"_s)->id, marco);
+    }
+
+    void removingAPupil_data()
+    {
+        QTest::addColumn<bool>("deleteRecords");
+        QTest::newRow("records kept") << false;
+        QTest::newRow("records deleted") << true;
+    }
+    void removingAPupil()
+    {
+        QFETCH(bool, deleteRecords);
+        classOfThree();
+        const qint64 zoe = reg().pupilNamed(u"Zoe"_s)->id;
+        PracticeRecord practice;
+        practice.pupilId = zoe;
+        reg().records << practice;
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        STEP(PRESS(button(f, u"cmdTogli"_s)));
+        QVERIFY(outcome(f).startsWith(u"Scegli nell'elenco"_s));
+        QVERIFY(!reg().calls.join(u'|').contains(u"remove"_s));
+
+        t->questions.yesNoAnswers = {deleteRecords};
+        STEP(choose(f, "lstClasse", u"Zoe"_s));
+        STEP(PRESS(button(f, u"cmdTogli"_s)));
+        settle();
+        QCOMPARE(t->questions.asked.last(),
+                 u"Zoe esce dalla classe. Vuoi cancellare anche tutte le sue esercitazioni dal "
+                 u"registro?"_s);
+        QCOMPARE(classShown(f), (QStringList{u"anna"_s, u"Marco"_s}));
+        QCOMPARE(reg().records.isEmpty(), deleteRecords);
+        if (deleteRecords) {
+            QCOMPARE(goneShown(f), QStringList{u"Piero"_s});
+            QCOMPARE(outcome(f),
+                     u"Zoe è stato tolto dalla classe, con tutte le sue esercitazioni."_s);
+        } else {
+            QCOMPARE(goneShown(f), (QStringList{u"Piero"_s, u"Zoe"_s}));
+            QVERIFY(outcome(f).contains(u"restano nel registro"_s));
+        }
+    }
+};
+
+QTEST_MAIN(TestRegisterScreens)
+#include "tst_registerScreens.moc"
