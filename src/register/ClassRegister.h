@@ -60,4 +60,45 @@ public:
 
     // Records not yet sent when the program closes (the closing says so).
     virtual int unsentAtClose() = 0;
+
+    // The teacher's register screen. A register that keeps no practices (none set up) answers
+    // with nothing and says so; the production client and the tests' fake read the store.
+    virtual void readClassTable(QObject *context, std::function<void(ClassTable)> done)
+    {
+        (void)context;
+        done(ClassTable{{}, noRegister()});
+    }
+    virtual void readHistory(qint64 pupilId, QObject *context,
+                             std::function<void(PupilHistory)> done)
+    {
+        (void)context;
+        done(PupilHistory{Pupil{pupilId, {}, false}, {}, noRegister()});
+    }
+    // The log lines of one practice, exactly as recorded; nothing when it cannot be read.
+    virtual void readLogLines(const QString &practiceId, QObject *context,
+                              std::function<void(std::optional<QStringList>)> done)
+    {
+        (void)practiceId;
+        (void)context;
+        done(std::nullopt);
+    }
+    virtual void readEverything(QObject *context, std::function<void(RegisterContents)> done)
+    {
+        (void)context;
+        done(RegisterContents{{}, {}, noRegister()});
+    }
+    virtual void readSize(QObject *context, std::function<void(RegisterSize)> done)
+    {
+        (void)context;
+        done(RegisterSize{0, 0, noRegister()});
+    }
+    // Every record and the class list; the password stays.
+    virtual void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
+    {
+        (void)context;
+        done(RegisterOutcome::failed(noRegister()));
+    }
+
+protected:
+    static QString noRegister() { return QStringLiteral("Il registro della classe non c'è."); }
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <cstdint>
 #include <optional>
 
@@ -59,5 +61,52 @@ struct ClassList
     // Read from the working folder's copy because the register itself could not be read.
     bool fromCopy = false;
     // Set when neither the register nor the copy could be read.
+    std::optional<QString> unreadable;
+};
+
+// What the teacher's screen reads. Practices there come without their log lines (`logLines`
+// empty), which are read one practice at a time.
+
+// One cell of the class table: the practices of one objective.
+struct ObjectiveSummary
+{
+    int practices = 0;
+    QString latestGrade; // of the newest practice; empty where there is none
+};
+
+// One row of the class table.
+struct ClassRow
+{
+    Pupil pupil;
+    std::array<ObjectiveSummary, 6> objectives; // objectives 1..6
+};
+
+struct ClassTable
+{
+    QList<ClassRow> rows; // pupils in the class by name, then those no longer in it
+    std::optional<QString> unreadable;
+};
+
+// A pupil's practices, newest first.
+struct PupilHistory
+{
+    Pupil pupil;
+    QList<PracticeRecord> practices;
+    std::optional<QString> unreadable;
+};
+
+// Everything, for the export: every pupil ever in the class and every practice, oldest first.
+struct RegisterContents
+{
+    QList<Pupil> pupils;
+    QList<PracticeRecord> practices;
+    std::optional<QString> unreadable;
+};
+
+// How much "Cancella il registro" would delete.
+struct RegisterSize
+{
+    int pupils = 0;
+    int practices = 0;
     std::optional<QString> unreadable;
 };
