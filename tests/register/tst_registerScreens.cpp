@@ -1,7 +1,11 @@
 // The class register through the real screens: "Chi sei?" before a practice, the practice
 // recorded as it ends, and the teacher's register screen (password, class list).
 
+#include "PrivatePostgres.h"
+#include "RegisterFixtures.h"
 #include "ScreenFixture.h"
+#include "StoreThread.h"
+#include "platform/RegisterClient.h"
 #include "practice/PracticeFixture.h"
 
 #include "screens/start/frmChiSei.h"
@@ -89,6 +93,7 @@ class TestRegisterScreens : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestProgram> t;
+    std::unique_ptr<PrivatePostgres> postgres_;
 
     FakeRegister &reg() { return t->classRegister; }
 
@@ -313,6 +318,88 @@ private slots:
         QVERIFY(!reg().records[1].completed);
         QCOMPARE(reg().records[1].exercises, 1);
         QVERIFY(reg().records[1].id != r.id);
+    }
+
+    // The same path with the register the program uses, in a file and on a server: the record
+    // that arrives is the practice as played, with the printout's lines.
+    void wholePracticeReachesARealRegister_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("SQLite file") << false;
+        QTest::newRow("PostgreSQL server") << true;
+    }
+    void wholePracticeReachesARealRegister()
+    {
+        QFETCH(bool, server);
+        QTemporaryDir folder;
+        QTemporaryDir userData;
+        RegisterLocation location = sqliteAt(folder.filePath(u"registro.db"_s));
+        if (server) {
+            if (!postgres_)
+                postgres_ = std::make_unique<PrivatePostgres>();
+            if (!postgres_->unavailable().isEmpty()) {
+                if (qEnvironmentVariable("CI") == u"true"_s)
+                    QFAIL(qPrintable(postgres_->unavailable()));
+                QSKIP(qPrintable(postgres_->unavailable()));
+            }
+            const QString connection = postgres_->newDatabase();
+            QVERIFY(!connection.isEmpty());
+            QFile conf(folder.filePath(u"registro.conf"_s));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write(connection.toUtf8());
+            conf.close();
+            location = serverAt(connection);
+        }
+        RegisterClient client(folder.path(),
+                              {QStringLiteral(OPERAZIONI_REGISTER_MODULE_PATH), userData.path()});
+        std::optional<RegisterOutcome> added;
+        client.addPupil(u"Niccolò D'Amico"_s, this, [&](RegisterOutcome o) { added = o; });
+        QTRY_VERIFY_WITH_TIMEOUT(added.has_value(), 20000);
+        QVERIFY2(added->ok, qPrintable(added->reason));
+        QVERIFY(client.exists());
+
+        t = std::make_unique<TestProgram>(u"operazioni"_s, makeScreen, 42, &client);
+        frmInizio *start = startChosen(*t);
+        pressOn(button(start, u"Option3(0)"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(t->program->loaded(ScreenId::ChiSei), 20000);
+        FrmOperativo *f = practiceFor(t->program->loaded(ScreenId::ChiSei), u"cmdAlunno(0)"_s);
+        QVERIFY(f);
+        for (int i = 0; i < 20; ++i) {
+            t->clock.now += 4;
+            STEP(answerRight(f));
+            if (i < 19)
+                STEP(avanti(f));
+        }
+        STEP(PRESS(button(f, u"Option4(0)"_s))); // "VISUALIZZA"
+        Form *printout = t->program->loaded(ScreenId::StampaEsercizio);
+        QVERIFY(printout);
+        STEP(PRESS(button(printout, u"Option1(2)"_s))); // "STAMPA"
+        const QStringList printed = printedLogLines(t->printer);
+        QCOMPARE(printed.size(), 20);
+        QCOMPARE(client.unsentAtClose(), 0);
+        QCOMPARE(client.pendingCount(), 0);
+
+        StoreThread worker;
+        const auto practices = worker([&]() -> std::optional<QList<PracticeRecord>> {
+            std::unique_ptr<RegisterStore> store(registerModule()(location));
+            if (!store || !store->open().ok)
+                return std::nullopt;
+            const auto pupils = store->pupils();
+            if (!pupils || pupils->size() != 1)
+                return std::nullopt;
+            return store->practicesOf(pupils->first().id);
+        });
+        QVERIFY(practices);
+        QCOMPARE(practices->size(), 1);
+        const PracticeRecord &r = practices->first();
+        QCOMPARE(r.id, t->stato().practiceId);
+        QVERIFY(r.completed);
+        QCOMPARE(r.exercises, 20);
+        QCOMPARE(r.right, 20);
+        QCOMPARE(r.totalSeconds, 4 * 20);
+        QCOMPARE(r.grade, u"OTTIMO"_s);
+        QCOMPARE(r.logLines, printed);
+        t.reset();
     }
 
     void leftPracticeIsRecordedOnce()

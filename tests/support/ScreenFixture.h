@@ -38,13 +38,16 @@ struct TestProgram
     std::unique_ptr<Program> program;
 
     // `seed` starts the draws given once the scripted fractions run out (see ScriptedRandom).
+    // `realRegister`, when given, takes the fake register's place.
     explicit TestProgram(const QString &exe = QStringLiteral("operazioni"),
-                         ScreenFactory factory = makeScreen, quint64 seed = 42)
+                         ScreenFactory factory = makeScreen, quint64 seed = 42,
+                         ClassRegister *realRegister = nullptr)
         : random(seed)
     {
-        program = std::make_unique<Program>(
-            Services{clock, random, printer, messages, files, sound, classRegister, questions}, exe,
-            std::move(factory));
+        program = std::make_unique<Program>(Services{clock, random, printer, messages, files, sound,
+                                                     realRegister ? *realRegister : classRegister,
+                                                     questions},
+                                            exe, std::move(factory));
         program->setModalWaits(false);
     }
     Stato &stato() { return program->stato(); }
