@@ -4,6 +4,7 @@
 #include "register/RegisterNames.h"
 
 #include "FileFixtures.h"
+#include "SamplePractice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,29 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-PracticeRecord samplePractice(const QString &id, qint64 pupil = 7)
-{
-    PracticeRecord p;
-    p.id = id;
-    p.pupilId = pupil;
-    p.started = QDateTime(QDate(2026, 3, 2), QTime(9, 15, 0, 250), QTimeZone(3600));
-    p.ended = p.started.addSecs(412);
-    p.objective = 3;
-    p.level = 2;
-    p.operationSet = 5;
-    p.exercises = 20;
-    p.right = 17;
-    p.wrong = 4;
-    p.helps = 1;
-    p.interventions = 2;
-    p.totalSeconds = 412;
-    p.totalTime = QStringLiteral("6' 52\"");
-    p.grade = QStringLiteral("Buono");
-    p.completed = true;
-    p.logLines = {QStringLiteral("12 + ? = 19 ....... 7"), QStringLiteral("«°» àè \"x\"; 'y'")};
-    return p;
-}
 
 QList<Pupil> classOf(const QStringList &names)
 {
@@ -158,7 +136,7 @@ void TestRegisterLogic::classLimit()
 
 void TestRegisterLogic::practiceRoundTrip()
 {
-    const PracticeRecord p = samplePractice(QStringLiteral("{abc}"), Q_INT64_C(9007199254740993));
+    const PracticeRecord p = samplePractice(Q_INT64_C(9007199254740993), QStringLiteral("{abc}"));
     const QJsonObject json = practiceToJson(p);
     QCOMPARE(json.value(QLatin1String("started")).toString(),
              QStringLiteral("2026-03-02T08:15:00.250Z"));
@@ -173,7 +151,7 @@ void TestRegisterLogic::practiceRoundTrip()
 
 void TestRegisterLogic::malformedPracticeRefused()
 {
-    const QJsonObject good = practiceToJson(samplePractice(QStringLiteral("x")));
+    const QJsonObject good = practiceToJson(samplePractice(7, QStringLiteral("x")));
     for (const char *key : {"id", "pupil", "started", "right", "completed", "log"}) {
         QJsonObject bad = good;
         bad.remove(QLatin1String(key));
@@ -265,15 +243,15 @@ void TestRegisterLogic::pendingAppendReadRemove()
     QVERIFY(file.read().isEmpty());
     const QString a = QStringLiteral("/scuola/registro.db");
     const QString b = QStringLiteral("host=server dbname=quinta");
-    QVERIFY(file.append(a, samplePractice(QStringLiteral("1"))));
-    QVERIFY(file.append(b, samplePractice(QStringLiteral("2"))));
-    QVERIFY(file.append(a, samplePractice(QStringLiteral("3"))));
-    QVERIFY(file.append(a, samplePractice(QStringLiteral("1")))); // written twice: sent once
+    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("1"))));
+    QVERIFY(file.append(b, samplePractice(7, QStringLiteral("2"))));
+    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("3"))));
+    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("1")))); // written twice: sent once
     QCOMPARE(file.read().size(), 4);
     const QList<PracticeRecord> forA = file.readFor(a);
     QCOMPARE(forA.size(), 2);
     QCOMPARE(forA[0].id, QStringLiteral("1"));
-    QCOMPARE(forA[1].logLines, samplePractice(QStringLiteral("3")).logLines);
+    QCOMPARE(forA[1].logLines, samplePractice(7, QStringLiteral("3")).logLines);
 
     // Only the sent records of their own register go.
     QVERIFY(file.remove(a, {QStringLiteral("1"), QStringLiteral("2")}));
@@ -290,7 +268,7 @@ void TestRegisterLogic::pendingTornLineIgnored()
     QTemporaryDir dir;
     PendingFile file(dir.filePath(QStringLiteral("registro.pending")));
     const QString reg = QStringLiteral("/r.db");
-    QVERIFY(file.append(reg, samplePractice(QStringLiteral("1"))));
+    QVERIFY(file.append(reg, samplePractice(7, QStringLiteral("1"))));
     const QByteArray whole = contentOf(file.path());
     // A kill in the middle of the next line.
     {
@@ -300,7 +278,7 @@ void TestRegisterLogic::pendingTornLineIgnored()
     }
     QCOMPARE(file.read().size(), 1);
     // The next line starts on a line of its own, and both whole lines are read.
-    QVERIFY(file.append(reg, samplePractice(QStringLiteral("2"))));
+    QVERIFY(file.append(reg, samplePractice(7, QStringLiteral("2"))));
     const QList<PracticeRecord> read = file.readFor(reg);
     QCOMPARE(read.size(), 2);
     QCOMPARE(read[1].id, QStringLiteral("2"));
@@ -322,10 +300,10 @@ void TestRegisterLogic::pendingFileModes()
     };
     const mode_t oldMask = ::umask(022);
     PendingFile own(dir.filePath(QStringLiteral("own.pending")));
-    QVERIFY(own.append(QStringLiteral("r"), samplePractice(QStringLiteral("1"))));
+    QVERIFY(own.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
     QCOMPARE(modeOf(own.path()), mode_t(0600));
     // Still the same mode after a rewrite.
-    QVERIFY(own.append(QStringLiteral("r"), samplePractice(QStringLiteral("2"))));
+    QVERIFY(own.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("2"))));
     QVERIFY(own.remove(QStringLiteral("r"), {QStringLiteral("1")}));
     QCOMPARE(modeOf(own.path()), mode_t(0600));
 
@@ -334,7 +312,7 @@ void TestRegisterLogic::pendingFileModes()
     QVERIFY(QDir().mkdir(shared));
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 02770) == 0);
     PendingFile group(shared + QStringLiteral("/registro.pending"));
-    QVERIFY(group.append(QStringLiteral("r"), samplePractice(QStringLiteral("1"))));
+    QVERIFY(group.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
     QCOMPARE(modeOf(group.path()), mode_t(0660));
     ::umask(oldMask);
 }
@@ -343,12 +321,12 @@ void TestRegisterLogic::pendingFullDiskLeavesNoHalfLine()
 {
     QTemporaryDir dir;
     PendingFile file(dir.filePath(QStringLiteral("registro.pending")));
-    QVERIFY(file.append(QStringLiteral("r"), samplePractice(QStringLiteral("1"))));
+    QVERIFY(file.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
     const QByteArray before = contentOf(file.path());
     {
         FileSizeLimit full(before.size() + 20);
         QString why;
-        QVERIFY(!file.append(QStringLiteral("r"), samplePractice(QStringLiteral("2")), &why));
+        QVERIFY(!file.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("2")), &why));
         QVERIFY(!why.isEmpty());
     }
     QCOMPARE(contentOf(file.path()), before);
