@@ -541,6 +541,112 @@ void RegisterClient::checkPassword(const QString &password, QObject *context,
         [](Shared &) { return false; }, std::move(done));
 }
 
+namespace {
+
+// Runs `read` on the store of the folder's register; a register that cannot be reached says why
+// in the answer's `unreadable`.
+template<class R>
+R readStore(RegisterClient::Shared &s, const std::function<R(RegisterStore &)> &read)
+{
+    QString why;
+    RegisterStore *store = s.storeFor(locateRegister(s.folder), &why);
+    if (!store) {
+        R answer{};
+        answer.unreadable = why;
+        return answer;
+    }
+    return read(*store);
+}
+
+template<class R>
+R unanswered()
+{
+    R answer{};
+    answer.unreadable = noAnswer();
+    return answer;
+}
+
+} // namespace
+
+void RegisterClient::readClassTable(QObject *context, std::function<void(ClassTable)> done)
+{
+    post<ClassTable>(
+        context,
+        [](Shared &s) {
+            return readStore<ClassTable>(s,
+                                         [](RegisterStore &store) { return store.classTable(); });
+        },
+        [](Shared &) { return unanswered<ClassTable>(); }, std::move(done));
+}
+
+void RegisterClient::readHistory(qint64 pupilId, QObject *context,
+                                 std::function<void(PupilHistory)> done)
+{
+    const auto withId = [pupilId](PupilHistory history) {
+        history.pupil.id = pupilId;
+        return history;
+    };
+    post<PupilHistory>(
+        context,
+        [pupilId, withId](Shared &s) {
+            return withId(readStore<PupilHistory>(
+                s, [pupilId](RegisterStore &store) { return store.history(pupilId); }));
+        },
+        [withId](Shared &) { return withId(unanswered<PupilHistory>()); }, std::move(done));
+}
+
+void RegisterClient::readLogLines(const QString &practiceId, QObject *context,
+                                  std::function<void(std::optional<QStringList>)> done)
+{
+    post<std::optional<QStringList>>(
+        context,
+        [practiceId](Shared &s) -> std::optional<QStringList> {
+            QString why;
+            RegisterStore *store = s.storeFor(locateRegister(s.folder), &why);
+            if (!store)
+                return std::nullopt;
+            return store->logLines(practiceId);
+        },
+        [](Shared &) -> std::optional<QStringList> { return std::nullopt; }, std::move(done));
+}
+
+void RegisterClient::readEverything(QObject *context, std::function<void(RegisterContents)> done)
+{
+    post<RegisterContents>(
+        context,
+        [](Shared &s) {
+            return readStore<RegisterContents>(
+                s, [](RegisterStore &store) { return store.everything(); });
+        },
+        [](Shared &) { return unanswered<RegisterContents>(); }, std::move(done));
+}
+
+void RegisterClient::readSize(QObject *context, std::function<void(RegisterSize)> done)
+{
+    post<RegisterSize>(
+        context,
+        [](Shared &s) {
+            return readStore<RegisterSize>(s, [](RegisterStore &store) { return store.size(); });
+        },
+        [](Shared &) { return unanswered<RegisterSize>(); }, std::move(done));
+}
+
+void RegisterClient::deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
+{
+    // The pending files are left alone. Their records never reached the register, so they are
+    // not among the practices the teacher was told would go; other computers of a lab keep
+    // their own pending files, which no deletion here could reach, so clearing ours would
+    // promise what it cannot keep. Nothing of them comes back anyway: the store drops a record
+    // whose pupil is gone (pupil ids are never handed out again), and the record then leaves
+    // the file as sent. The class list's copy in the folder follows the register.
+    post<RegisterOutcome>(
+        context,
+        [](Shared &s) {
+            return s.changeClass([](RegisterStore &store) { return store.deleteEverything(); });
+        },
+        [](Shared &) { return RegisterOutcome::failed(noAnswer()); }, std::move(done));
+}
+
 int RegisterClient::unsentAtClose()
 {
     Shared &s = *shared_;
