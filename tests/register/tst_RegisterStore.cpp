@@ -438,6 +438,20 @@ void TestRegisterStore::classTable()
     QCOMPARE(cells(2), (QStringList{{}, {}, {}, {}, {}, {}}));
     QCOMPARE(cells(3), (QStringList{QStringLiteral("1 BUONO"), {}, {}, {}, {}, {}}));
     QCOMPARE(table.rows.at(0).pupil.id, c.anna);
+
+    // Two practices that started at the same moment: the later id is the newest, in the table
+    // as in the history.
+    PracticeRecord first = dated(c.dario, 2, 7, QStringLiteral("BUONO"));
+    first.id = QStringLiteral("0-prima");
+    PracticeRecord last = dated(c.dario, 2, 7, QStringLiteral("OTTIMO"));
+    last.id = QStringLiteral("z-ultima");
+    QVERIFY(worker_([&] { return store->record(last); }).ok);
+    QVERIFY(worker_([&] { return store->record(first); }).ok);
+    const ObjectiveSummary tie
+        = worker_([&] { return store->classTable(); }).rows.at(2).objectives.at(1);
+    QCOMPARE(tie.practices, 2);
+    QCOMPARE(tie.latestGrade, QStringLiteral("OTTIMO"));
+    QCOMPARE(worker_([&] { return store->history(c.dario); }).practices.first().id, last.id);
     worker_([&] { store.reset(); });
 }
 

@@ -611,16 +611,20 @@ ClassTable SqlRegisterStore::classTable()
                 }
             }
         }
-        // One row per pupil and objective: the count, and the grade of the newest practice.
+        // One row per pupil and objective: the count, and the grade of the newest practice,
+        // found through the index on (pupil_id, started). Grouping and joining back is several
+        // times faster than a window over every practice, and needs no index of its own (which
+        // would take a new schema version, and older copies of the program in a lab would
+        // then open the register read-only). Practices that started at the same moment come
+        // in the order of their ids: the last one counts, as in the history.
         QSqlQuery query(db());
         query.setForwardOnly(true);
-        if (!query.exec(
-                QStringLiteral("SELECT pupil_id, objective, practices, grade FROM ("
-                               "SELECT pupil_id, objective, grade, "
-                               "count(*) OVER (PARTITION BY pupil_id, objective) AS practices, "
-                               "row_number() OVER (PARTITION BY pupil_id, objective "
-                               "ORDER BY started DESC, id DESC) AS newest FROM practices) AS cells "
-                               "WHERE newest = 1")))
+        if (!query.exec(QStringLiteral(
+                "SELECT p.pupil_id, p.objective, cells.practices, p.grade FROM ("
+                "SELECT pupil_id, objective, count(*) AS practices, max(started) AS newest "
+                "FROM practices GROUP BY pupil_id, objective) AS cells "
+                "JOIN practices AS p ON p.pupil_id = cells.pupil_id "
+                "AND p.objective = cells.objective AND p.started = cells.newest ORDER BY p.id")))
             return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
         while (query.next()) {
             const auto row = rowOf.constFind(query.value(0).toLongLong());
