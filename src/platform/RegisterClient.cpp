@@ -38,6 +38,14 @@ QString noAnswer()
     return QStringLiteral("Il registro non ha risposto in tempo: riprovare più tardi.");
 }
 
+// A change the register did not answer in time still waits on the worker and may be made as
+// soon as the register is free: saying it failed would not be true.
+QString changeNotAnswered()
+{
+    return QStringLiteral("Il registro non ha ancora risposto: la modifica sarà fatta appena il "
+                          "registro si libera. Controllare tra poco se è stata fatta.");
+}
+
 } // namespace
 
 struct RegisterClient::Shared
@@ -424,7 +432,7 @@ void RegisterClient::addPupil(const QString &name, QObject *context,
             return s.changeClass(
                 [&](RegisterStore &store) { return store.addPupil(name, nullptr); });
         },
-        [](Shared &) { return RegisterOutcome::failed(noAnswer()); }, std::move(done));
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
 }
 
 void RegisterClient::renamePupil(qint64 pupilId, const QString &name, QObject *context,
@@ -436,7 +444,7 @@ void RegisterClient::renamePupil(qint64 pupilId, const QString &name, QObject *c
             return s.changeClass(
                 [&](RegisterStore &store) { return store.renamePupil(pupilId, name); });
         },
-        [](Shared &) { return RegisterOutcome::failed(noAnswer()); }, std::move(done));
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
 }
 
 void RegisterClient::removePupil(qint64 pupilId, bool deleteRecords, QObject *context,
@@ -448,7 +456,7 @@ void RegisterClient::removePupil(qint64 pupilId, bool deleteRecords, QObject *co
             return s.changeClass(
                 [&](RegisterStore &store) { return store.removePupil(pupilId, deleteRecords); });
         },
-        [](Shared &) { return RegisterOutcome::failed(noAnswer()); }, std::move(done));
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
 }
 
 void RegisterClient::record(const PracticeRecord &practice, QObject *context,
@@ -525,7 +533,7 @@ void RegisterClient::setPassword(const QString &password, QObject *context,
                     "cancellata con \"operazioni --reimposta-password\"."));
             return store->setPassword(password);
         },
-        [](Shared &) { return RegisterOutcome::failed(noAnswer()); }, std::move(done));
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
 }
 
 void RegisterClient::checkPassword(const QString &password, QObject *context,
@@ -539,6 +547,112 @@ void RegisterClient::checkPassword(const QString &password, QObject *context,
             return store && store->checkPassword(password);
         },
         [](Shared &) { return false; }, std::move(done));
+}
+
+namespace {
+
+// Runs `read` on the store of the folder's register; a register that cannot be reached says why
+// in the answer's `unreadable`.
+template<class R>
+R readStore(RegisterClient::Shared &s, const std::function<R(RegisterStore &)> &read)
+{
+    QString why;
+    RegisterStore *store = s.storeFor(locateRegister(s.folder), &why);
+    if (!store) {
+        R answer{};
+        answer.unreadable = why;
+        return answer;
+    }
+    return read(*store);
+}
+
+template<class R>
+R unanswered()
+{
+    R answer{};
+    answer.unreadable = noAnswer();
+    return answer;
+}
+
+} // namespace
+
+void RegisterClient::readClassTable(QObject *context, std::function<void(ClassTable)> done)
+{
+    post<ClassTable>(
+        context,
+        [](Shared &s) {
+            return readStore<ClassTable>(s,
+                                         [](RegisterStore &store) { return store.classTable(); });
+        },
+        [](Shared &) { return unanswered<ClassTable>(); }, std::move(done));
+}
+
+void RegisterClient::readHistory(qint64 pupilId, QObject *context,
+                                 std::function<void(PupilHistory)> done)
+{
+    const auto withId = [pupilId](PupilHistory history) {
+        history.pupil.id = pupilId;
+        return history;
+    };
+    post<PupilHistory>(
+        context,
+        [pupilId, withId](Shared &s) {
+            return withId(readStore<PupilHistory>(
+                s, [pupilId](RegisterStore &store) { return store.history(pupilId); }));
+        },
+        [withId](Shared &) { return withId(unanswered<PupilHistory>()); }, std::move(done));
+}
+
+void RegisterClient::readLogLines(const QString &practiceId, QObject *context,
+                                  std::function<void(std::optional<QStringList>)> done)
+{
+    post<std::optional<QStringList>>(
+        context,
+        [practiceId](Shared &s) -> std::optional<QStringList> {
+            QString why;
+            RegisterStore *store = s.storeFor(locateRegister(s.folder), &why);
+            if (!store)
+                return std::nullopt;
+            return store->logLines(practiceId);
+        },
+        [](Shared &) -> std::optional<QStringList> { return std::nullopt; }, std::move(done));
+}
+
+void RegisterClient::readEverything(QObject *context, std::function<void(RegisterContents)> done)
+{
+    post<RegisterContents>(
+        context,
+        [](Shared &s) {
+            return readStore<RegisterContents>(
+                s, [](RegisterStore &store) { return store.everything(); });
+        },
+        [](Shared &) { return unanswered<RegisterContents>(); }, std::move(done));
+}
+
+void RegisterClient::readSize(QObject *context, std::function<void(RegisterSize)> done)
+{
+    post<RegisterSize>(
+        context,
+        [](Shared &s) {
+            return readStore<RegisterSize>(s, [](RegisterStore &store) { return store.size(); });
+        },
+        [](Shared &) { return unanswered<RegisterSize>(); }, std::move(done));
+}
+
+void RegisterClient::deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
+{
+    // The pending files are left alone. Their records never reached the register, so they are
+    // not among the practices the teacher was told would go; other computers of a lab keep
+    // their own pending files, which no deletion here could reach, so clearing ours would
+    // promise what it cannot keep. Nothing of them comes back anyway: the store drops a record
+    // whose pupil is gone (pupil ids are never handed out again), and the record then leaves
+    // the file as sent. The class list's copy in the folder follows the register.
+    post<RegisterOutcome>(
+        context,
+        [](Shared &s) {
+            return s.changeClass([](RegisterStore &store) { return store.deleteEverything(); });
+        },
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
 }
 
 int RegisterClient::unsentAtClose()

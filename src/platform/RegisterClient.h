@@ -56,6 +56,16 @@ public:
     void checkPassword(const QString &password, QObject *context,
                        std::function<void(bool)> done) override;
 
+    void readClassTable(QObject *context, std::function<void(ClassTable)> done) override;
+    void readHistory(qint64 pupilId, QObject *context,
+                     std::function<void(PupilHistory)> done) override;
+    void readLogLines(const QString &practiceId, QObject *context,
+                      std::function<void(std::optional<QStringList>)> done) override;
+    void readEverything(QObject *context, std::function<void(RegisterContents)> done) override;
+    void readSize(QObject *context, std::function<void(RegisterSize)> done) override;
+    // Records waiting in the pending file stay (see the definition).
+    void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done) override;
+
     // Waits (at most the time limit) for the records still on their way, puts those the
     // register has not taken into the pending file, and returns how many could be written
     // nowhere.

@@ -39,6 +39,20 @@ public:
     // How many practices the register holds.
     virtual std::optional<qint64> practiceCount() = 0;
 
+    // What the teacher's screen reads; a register that cannot be read says why in `unreadable`.
+    // Practices come without their log lines. Per pupil and objective: how many practices and
+    // the newest one's grade; pupils in the class by name, then those no longer in it.
+    virtual ClassTable classTable() = 0;
+    // One pupil's practices, newest first.
+    virtual PupilHistory history(qint64 pupilId) = 0;
+    // One practice's log lines in order; nothing for a practice the register does not hold.
+    virtual std::optional<QStringList> logLines(const QString &practiceId) = 0;
+    // Every pupil ever in the class (sorted by name) and every practice, oldest first.
+    virtual RegisterContents everything() = 0;
+    virtual RegisterSize size() = 0;
+    // Every record and the class list, in one transaction; the password stays.
+    virtual RegisterOutcome deleteEverything() = 0;
+
     // The teacher's password: a salted PBKDF2-SHA256 hash.
     virtual std::optional<bool> hasPassword() = 0;
     virtual RegisterOutcome setPassword(const QString &password) = 0;

@@ -87,6 +87,8 @@ private slots:
     void init();
 
     void classAndRecords();
+    void teacherReads();
+    void deleteEverythingKeepsPending();
     void recordWaitsWhileFileLocked();
     void fullDiskRecordWaits();
     void serverDownThenUp();
@@ -191,6 +193,96 @@ void TestRegisterClient::classAndRecords()
     QCOMPARE(list.value->pupils.first().name, QStringLiteral("Luca B."));
     QVERIFY(!list.value->pupils.first().inClass);
     QVERIFY(!list.value->fromCopy);
+}
+
+void TestRegisterClient::teacherReads()
+{
+    RegisterClient client(dir_->path(), options(1s));
+    const qint64 luca = addPupil(client, QStringLiteral("Luca"));
+    QVERIFY(luca > 0);
+    const PracticeRecord practice = samplePractice(luca);
+    Answer<RegisterOutcome> recorded;
+    client.record(practice, this, recorded.callback());
+    QVERIFY(recorded.wait() && recorded.value->ok);
+
+    // Each answer comes on this thread (Answer::wait checks it).
+    Answer<ClassTable> table;
+    client.readClassTable(this, table.callback());
+    QVERIFY(table.wait());
+    QVERIFY(!table.value->unreadable);
+    QCOMPARE(table.value->rows.size(), 1);
+    QCOMPARE(table.value->rows.first().objectives.at(2).practices, 1);
+    QCOMPARE(table.value->rows.first().objectives.at(2).latestGrade, practice.grade);
+    Answer<PupilHistory> history;
+    client.readHistory(luca, this, history.callback());
+    QVERIFY(history.wait());
+    QCOMPARE(history.value->pupil.name, QStringLiteral("Luca"));
+    QCOMPARE(history.value->practices.size(), 1);
+    Answer<std::optional<QStringList>> lines;
+    client.readLogLines(practice.id, this, lines.callback());
+    QVERIFY(lines.wait());
+    QCOMPARE(*lines.value, std::optional<QStringList>(practice.logLines));
+    Answer<RegisterContents> all;
+    client.readEverything(this, all.callback());
+    QVERIFY(all.wait());
+    QCOMPARE(all.value->practices.size(), 1);
+    QCOMPARE(all.value->pupils.size(), 1);
+    Answer<RegisterSize> size;
+    client.readSize(this, size.callback());
+    QVERIFY(size.wait());
+    QCOMPARE(size.value->practices, 1);
+    QCOMPARE(size.value->pupils, 1);
+
+    // A register held by another computer for longer than the time limit: told as such.
+    LockedFile lock(dir_->filePath(QStringLiteral("registro.db")));
+    QVERIFY(lock.locked());
+    Answer<ClassTable> late;
+    client.readClassTable(this, late.callback());
+    QVERIFY(late.wait());
+    QVERIFY(late.value->unreadable);
+    QVERIFY(late.value->rows.isEmpty());
+    Answer<PupilHistory> lateHistory;
+    client.readHistory(luca, this, lateHistory.callback());
+    QVERIFY(lateHistory.wait());
+    QVERIFY(lateHistory.value->unreadable);
+    QCOMPARE(lateHistory.value->pupil.id, luca);
+    Answer<RegisterOutcome> refused;
+    client.deleteEverything(this, refused.callback());
+    QVERIFY(refused.wait());
+    QVERIFY(!refused.value->ok);
+}
+
+void TestRegisterClient::deleteEverythingKeepsPending()
+{
+    RegisterClient client(dir_->path(), options(1s));
+    const qint64 luca = addPupil(client, QStringLiteral("Luca"));
+    QVERIFY(luca > 0);
+    // A practice that could not be written earlier waits.
+    const QString registerId = dir_->filePath(QStringLiteral("registro.db"));
+    QVERIFY(PendingFile(dir_->filePath(QStringLiteral("registro.pending")))
+                .append(registerId, samplePractice(luca)));
+    QCOMPARE(client.pendingCount(), 1);
+
+    Answer<RegisterOutcome> deleted;
+    client.deleteEverything(this, deleted.callback());
+    QVERIFY(deleted.wait());
+    QVERIFY2(deleted.value->ok, qPrintable(deleted.value->reason));
+    QCOMPARE(client.pendingCount(), 1);
+    // The folder's copy of the class list is empty too: no deleted name shows when the register
+    // cannot be read.
+    QFile copy(dir_->filePath(QStringLiteral("registro.classe")));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(!copy.readAll().contains("Luca"));
+    // Sent, the waiting record of the deleted pupil is dropped and leaves the file.
+    Answer<RegisterOutcome> sent;
+    client.sendPending(this, sent.callback());
+    QVERIFY(sent.wait() && sent.value->ok);
+    QCOMPARE(client.pendingCount(), 0);
+    Answer<RegisterSize> size;
+    client.readSize(this, size.callback());
+    QVERIFY(size.wait());
+    QCOMPARE(size.value->practices, 0);
+    QCOMPARE(size.value->pupils, 0);
 }
 
 void TestRegisterClient::recordWaitsWhileFileLocked()

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <sys/stat.h>
@@ -31,6 +32,14 @@ private slots:
     void removePupil();
     void password_data() { backends(); }
     void password();
+    void classTable_data() { backends(); }
+    void classTable();
+    void historyAndLogLines_data() { backends(); }
+    void historyAndLogLines();
+    void everythingAndSize_data() { backends(); }
+    void everythingAndSize();
+    void deleteEverything_data() { backends(); }
+    void deleteEverything();
 
     void sqliteFileSettings();
     void unreachableServer();
@@ -44,6 +53,13 @@ private:
     Store open(const RegisterLocation &location);
     // Plain SQL into the register, as another program would write it.
     QVariant rawQuery(const RegisterLocation &location, const QString &sql);
+    // A class of known practices: see fillClass().
+    struct Class
+    {
+        qint64 anna = 0, bruno = 0, carla = 0, dario = 0;
+        QList<PracticeRecord> practices; // as recorded
+    };
+    Class fillClass(RegisterStore &store);
 
     MakeRegisterStore make_ = nullptr;
     std::unique_ptr<PrivatePostgres> server_;
@@ -171,6 +187,13 @@ void TestRegisterStore::newerVersionOpenedReadOnly()
     QCOMPARE(added.reason, newer->readOnlyReason());
     QVERIFY(!worker_([&] { return newer->record(samplePractice(id)); }).ok);
     QVERIFY(!worker_([&] { return newer->clearPassword(); }).ok);
+    // The teacher reads it all, and deletes nothing.
+    const ClassTable table = worker_([&] { return newer->classTable(); });
+    QVERIFY(!table.unreadable);
+    QCOMPARE(table.rows.size(), 1);
+    QVERIFY(!worker_([&] { return newer->everything(); }).unreadable);
+    QCOMPARE(worker_([&] { return newer->deleteEverything(); }).reason, newer->readOnlyReason());
+    QCOMPARE(worker_([&] { return newer->size(); }).pupils, 1);
     worker_([&] { newer.reset(); });
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT version FROM register_version")).toInt(),
              kRegisterSchemaVersion + 1);
@@ -335,6 +358,200 @@ void TestRegisterStore::password()
     QVERIFY(worker_([&] { return other->clearPassword(); }).ok);
     QCOMPARE(worker_([&] { return store->hasPassword(); }), std::optional<bool>(false));
     QVERIFY(!worker_([&] { return store->checkPassword(QStringLiteral("maestra è")); }));
+    worker_([&] {
+        store.reset();
+        other.reset();
+    });
+}
+
+namespace {
+
+PracticeRecord dated(qint64 pupil, int objective, int day, const QString &grade)
+{
+    PracticeRecord p = samplePractice(pupil);
+    p.objective = objective;
+    p.started = QDateTime(QDate(2026, 3, day), QTime(9, 0), QTimeZone::utc());
+    p.ended = p.started.addSecs(300 + day);
+    p.grade = grade;
+    p.logLines
+        = {QStringLiteral("%1 giorno %2").arg(pupil).arg(day), QStringLiteral("fine; \"x\"")};
+    return p;
+}
+
+} // namespace
+
+// Anna: objective 1 on days 1, 2 and 5 (recorded out of order), objective 3 on day 4. Bruno:
+// objective 6 on day 3. Carla: objective 1 on day 6, then taken off the class with her records
+// kept. Dario: nothing.
+TestRegisterStore::Class TestRegisterStore::fillClass(RegisterStore &store)
+{
+    Class c;
+    worker_([&] {
+        store.addPupil(QStringLiteral("Dario"), &c.dario);
+        store.addPupil(QStringLiteral("Carla"), &c.carla);
+        store.addPupil(QStringLiteral("Bruno"), &c.bruno);
+        store.addPupil(QStringLiteral("Anna"), &c.anna);
+    });
+    c.practices = {dated(c.anna, 1, 5, QStringLiteral("OTTIMO")),
+                   dated(c.anna, 1, 1, QStringLiteral("Non classificato")),
+                   dated(c.anna, 3, 4, QStringLiteral("SUFFICIENTE")),
+                   dated(c.anna, 1, 2, QStringLiteral("BUONO")),
+                   dated(c.bruno, 6, 3, QStringLiteral("DISTINTO")),
+                   dated(c.carla, 1, 6, QStringLiteral("BUONO"))};
+    c.practices[3].completed = false;
+    for (const PracticeRecord &p : c.practices) {
+        if (!worker_([&] { return store.record(p); }).ok)
+            qWarning("the fixture's practice was refused");
+    }
+    worker_([&] { store.removePupil(c.carla, false); });
+    return c;
+}
+
+void TestRegisterStore::classTable()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    QVERIFY(worker_([&] { return store->classTable(); }).rows.isEmpty());
+    const Class c = fillClass(*store);
+
+    const ClassTable table = worker_([&] { return store->classTable(); });
+    QVERIFY(!table.unreadable);
+    QStringList order;
+    for (const ClassRow &row : table.rows)
+        order << row.pupil.name + (row.pupil.inClass ? QString() : QStringLiteral(" (via)"));
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Dario"),
+                          QStringLiteral("Carla (via)")}));
+    // Each cell as "count grade", empty where nothing was done.
+    const auto cells = [&](int row) {
+        QStringList out;
+        for (const ObjectiveSummary &o : table.rows.at(row).objectives)
+            out << (o.practices ? QStringLiteral("%1 %2").arg(o.practices).arg(o.latestGrade)
+                                : o.latestGrade);
+        return out;
+    };
+    QCOMPARE(
+        cells(0),
+        (QStringList{QStringLiteral("3 OTTIMO"), {}, QStringLiteral("1 SUFFICIENTE"), {}, {}, {}}));
+    QCOMPARE(cells(1), (QStringList{{}, {}, {}, {}, {}, QStringLiteral("1 DISTINTO")}));
+    QCOMPARE(cells(2), (QStringList{{}, {}, {}, {}, {}, {}}));
+    QCOMPARE(cells(3), (QStringList{QStringLiteral("1 BUONO"), {}, {}, {}, {}, {}}));
+    QCOMPARE(table.rows.at(0).pupil.id, c.anna);
+
+    // Two practices that started at the same moment: the later id is the newest, in the table
+    // as in the history.
+    PracticeRecord first = dated(c.dario, 2, 7, QStringLiteral("BUONO"));
+    first.id = QStringLiteral("0-prima");
+    PracticeRecord last = dated(c.dario, 2, 7, QStringLiteral("OTTIMO"));
+    last.id = QStringLiteral("z-ultima");
+    QVERIFY(worker_([&] { return store->record(last); }).ok);
+    QVERIFY(worker_([&] { return store->record(first); }).ok);
+    const ObjectiveSummary tie
+        = worker_([&] { return store->classTable(); }).rows.at(2).objectives.at(1);
+    QCOMPARE(tie.practices, 2);
+    QCOMPARE(tie.latestGrade, QStringLiteral("OTTIMO"));
+    QCOMPARE(worker_([&] { return store->history(c.dario); }).practices.first().id, last.id);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::historyAndLogLines()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    const Class c = fillClass(*store);
+
+    const PupilHistory anna = worker_([&] { return store->history(c.anna); });
+    QVERIFY(!anna.unreadable);
+    QCOMPARE(anna.pupil.name, QStringLiteral("Anna"));
+    QVERIFY(anna.pupil.inClass);
+    QStringList days;
+    for (const PracticeRecord &p : anna.practices) {
+        days << QString::number(p.started.date().day());
+        QVERIFY(p.logLines.isEmpty()); // read one practice at a time
+    }
+    QCOMPARE(days.join(u','), QStringLiteral("5,4,2,1"));
+    // Every field comes back, in UTC.
+    const PracticeRecord &second = anna.practices.at(2);
+    QCOMPARE(second.id, c.practices.at(3).id);
+    QCOMPARE(second.started, c.practices.at(3).started);
+    QCOMPARE(second.ended, c.practices.at(3).ended);
+    QCOMPARE(second.grade, QStringLiteral("BUONO"));
+    QVERIFY(!second.completed);
+    QCOMPARE(second.totalTime, c.practices.at(3).totalTime);
+    QCOMPARE(second.helps, 1);
+
+    const PupilHistory carla = worker_([&] { return store->history(c.carla); });
+    QVERIFY(!carla.pupil.inClass);
+    QCOMPARE(carla.practices.size(), 1);
+    QVERIFY(worker_([&] { return store->history(c.dario); }).practices.isEmpty());
+    const PupilHistory nobody = worker_([&] { return store->history(9999); });
+    QVERIFY(nobody.unreadable);
+    QCOMPARE(nobody.pupil.id, 9999);
+
+    const auto lines = worker_([&] { return store->logLines(second.id); });
+    QCOMPARE(lines, std::optional<QStringList>(c.practices.at(3).logLines));
+    QCOMPARE(worker_([&] { return store->logLines(QStringLiteral("nessuna")); }),
+             std::optional<QStringList>());
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::everythingAndSize()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    const Class c = fillClass(*store);
+
+    const RegisterContents all = worker_([&] { return store->everything(); });
+    QVERIFY(!all.unreadable);
+    QStringList pupils;
+    for (const Pupil &p : all.pupils)
+        pupils << p.name;
+    QCOMPARE(pupils.join(u','), QStringLiteral("Anna,Bruno,Carla,Dario")); // Carla who left too
+    QStringList practices;
+    for (const PracticeRecord &p : all.practices) {
+        practices << QStringLiteral("%1/%2").arg(p.pupilId).arg(p.started.date().day());
+        QVERIFY(p.logLines.isEmpty());
+    }
+    const auto at
+        = [](qint64 pupil, int day) { return QStringLiteral("%1/%2").arg(pupil).arg(day); };
+    QCOMPARE(practices,
+             (QStringList{at(c.anna, 1), at(c.anna, 2), at(c.bruno, 3), at(c.anna, 4),
+                          at(c.anna, 5), at(c.carla, 6)}));
+
+    const RegisterSize size = worker_([&] { return store->size(); });
+    QVERIFY(!size.unreadable);
+    QCOMPARE(size.pupils, 4);
+    QCOMPARE(size.practices, 6);
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::deleteEverything()
+{
+    FRESH_REGISTER(location);
+    Store store = open(location);
+    QVERIFY(store);
+    QVERIFY(worker_([&] { return store->setPassword(QStringLiteral("maestra")); }).ok);
+    const Class c = fillClass(*store);
+
+    QVERIFY(worker_([&] { return store->deleteEverything(); }).ok);
+    const RegisterSize size = worker_([&] { return store->size(); });
+    QCOMPARE(size.pupils, 0);
+    QCOMPARE(size.practices, 0);
+    QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 0);
+    QVERIFY(worker_([&] { return store->classTable(); }).rows.isEmpty());
+    // The password stays; another computer's register sees the same.
+    Store other = open(location);
+    QVERIFY(other);
+    QVERIFY(worker_([&] { return other->checkPassword(QStringLiteral("maestra")); }));
+    // A record of a deleted pupil that arrives late is dropped; a new pupil is a new id.
+    QVERIFY(worker_([&] { return other->record(c.practices.first()); }).ok);
+    QCOMPARE(worker_([&] { return other->size(); }).practices, 0);
+    qint64 newer = 0;
+    QVERIFY(worker_([&] { return other->addPupil(QStringLiteral("Anna"), &newer); }).ok);
+    QVERIFY(newer > std::max({c.anna, c.bruno, c.carla, c.dario}));
     worker_([&] {
         store.reset();
         other.reset();

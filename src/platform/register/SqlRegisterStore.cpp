@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -86,6 +87,33 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
     for (qsizetype i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
+}
+
+// A practice's columns, in the order practiceAt() reads them.
+constexpr char kPracticeColumns[]
+    = "id, pupil_id, started, ended, objective, level, operation_set, exercises, right_answers, "
+      "wrong_answers, helps, interventions, total_seconds, total_time, grade, completed";
+
+PracticeRecord practiceAt(const QSqlQuery &query)
+{
+    PracticeRecord p;
+    p.id = query.value(0).toString();
+    p.pupilId = query.value(1).toLongLong();
+    p.started = fromUtcText(query.value(2).toString());
+    p.ended = fromUtcText(query.value(3).toString());
+    p.objective = query.value(4).toInt();
+    p.level = query.value(5).toInt();
+    p.operationSet = query.value(6).toInt();
+    p.exercises = query.value(7).toInt();
+    p.right = query.value(8).toInt();
+    p.wrong = query.value(9).toInt();
+    p.helps = query.value(10).toInt();
+    p.interventions = query.value(11).toInt();
+    p.totalSeconds = query.value(12).toInt();
+    p.totalTime = query.value(13).toString();
+    p.grade = query.value(14).toString();
+    p.completed = query.value(15).toInt() != 0;
+    return p;
 }
 
 void sortByName(QList<Pupil> &pupils)
@@ -511,34 +539,14 @@ std::optional<QList<PracticeRecord>> SqlRegisterStore::practicesOf(qint64 pupilI
         return std::nullopt;
     QSqlQuery query(db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT id, pupil_id, started, ended, objective, level, operation_set, exercises, "
-        "right_answers, wrong_answers, helps, interventions, total_seconds, total_time, grade, "
-        "completed FROM practices WHERE pupil_id = ? ORDER BY started, id"));
+    query.prepare(QStringLiteral("SELECT %1 FROM practices WHERE pupil_id = ? ORDER BY started, id")
+                      .arg(QLatin1String(kPracticeColumns)));
     query.addBindValue(pupilId);
     if (!query.exec())
         return std::nullopt;
     QList<PracticeRecord> practices;
-    while (query.next()) {
-        PracticeRecord p;
-        p.id = query.value(0).toString();
-        p.pupilId = query.value(1).toLongLong();
-        p.started = fromUtcText(query.value(2).toString());
-        p.ended = fromUtcText(query.value(3).toString());
-        p.objective = query.value(4).toInt();
-        p.level = query.value(5).toInt();
-        p.operationSet = query.value(6).toInt();
-        p.exercises = query.value(7).toInt();
-        p.right = query.value(8).toInt();
-        p.wrong = query.value(9).toInt();
-        p.helps = query.value(10).toInt();
-        p.interventions = query.value(11).toInt();
-        p.totalSeconds = query.value(12).toInt();
-        p.totalTime = query.value(13).toString();
-        p.grade = query.value(14).toString();
-        p.completed = query.value(15).toInt() != 0;
-        practices << p;
-    }
+    while (query.next())
+        practices << practiceAt(query);
     QSqlQuery lines(db());
     lines.setForwardOnly(true);
     lines.prepare(
@@ -561,6 +569,205 @@ std::optional<qint64> SqlRegisterStore::practiceCount()
     if (!query.exec(QStringLiteral("SELECT count(*) FROM practices")) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();
+}
+
+std::optional<QString>
+SqlRegisterStore::inReadTransaction(const std::function<std::optional<QString>()> &body)
+{
+    QSqlQuery begin(db());
+    // PostgreSQL's default gives each statement its own snapshot; SQLite's read transaction
+    // holds one until its end.
+    if (!begin.exec(postgres() ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                               : QStringLiteral("BEGIN")))
+        return failure(begin, QStringLiteral("Il registro non si può leggere")).reason;
+    std::optional<QString> why = body();
+    QSqlQuery end(db());
+    if (!end.exec(QStringLiteral("COMMIT")) && !why)
+        why = failure(end, QStringLiteral("Il registro non si può leggere")).reason;
+    if (why)
+        QSqlQuery(db()).exec(QStringLiteral("ROLLBACK"));
+    return why;
+}
+
+ClassTable SqlRegisterStore::classTable()
+{
+    ClassTable table;
+    if (auto refused = refusal()) {
+        table.unreadable = refused;
+        return table;
+    }
+    table.unreadable = inReadTransaction([&]() -> std::optional<QString> {
+        QString why;
+        const auto pupils = readPupils(&why);
+        if (!pupils)
+            return why;
+        QHash<qint64, qsizetype> rowOf;
+        // In the class by name, then those who left, by name too.
+        for (bool inClass : {true, false}) {
+            for (const Pupil &p : *pupils) {
+                if (p.inClass == inClass) {
+                    rowOf.insert(p.id, table.rows.size());
+                    table.rows << ClassRow{p, {}};
+                }
+            }
+        }
+        // One row per pupil and objective: the count, and the grade of the newest practice,
+        // found through the index on (pupil_id, started). Grouping and joining back is several
+        // times faster than a window over every practice, and needs no index of its own (which
+        // would take a new schema version, and older copies of the program in a lab would
+        // then open the register read-only). Practices that started at the same moment come
+        // in the order of their ids: the last one counts, as in the history.
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT p.pupil_id, p.objective, cells.practices, p.grade FROM ("
+                "SELECT pupil_id, objective, count(*) AS practices, max(started) AS newest "
+                "FROM practices GROUP BY pupil_id, objective) AS cells "
+                "JOIN practices AS p ON p.pupil_id = cells.pupil_id "
+                "AND p.objective = cells.objective AND p.started = cells.newest ORDER BY p.id")))
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        while (query.next()) {
+            const auto row = rowOf.constFind(query.value(0).toLongLong());
+            const int objective = query.value(1).toInt();
+            if (row == rowOf.cend() || objective < 1 || objective > 6)
+                continue;
+            ObjectiveSummary &cell = table.rows[*row].objectives[std::size_t(objective - 1)];
+            cell.practices = query.value(2).toInt();
+            cell.latestGrade = query.value(3).toString();
+        }
+        return std::nullopt;
+    });
+    if (table.unreadable)
+        table.rows.clear();
+    return table;
+}
+
+PupilHistory SqlRegisterStore::history(qint64 pupilId)
+{
+    PupilHistory history;
+    history.pupil.id = pupilId;
+    history.pupil.inClass = false;
+    if (auto refused = refusal()) {
+        history.unreadable = refused;
+        return history;
+    }
+    history.unreadable = inReadTransaction([&]() -> std::optional<QString> {
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT name, in_class FROM pupils WHERE id = ?"));
+        query.addBindValue(pupilId);
+        if (!query.exec())
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        if (!query.next())
+            return QStringLiteral("L'alunno non è più nel registro.");
+        history.pupil.name = query.value(0).toString();
+        history.pupil.inClass = query.value(1).toInt() != 0;
+        query.prepare(QStringLiteral("SELECT %1 FROM practices WHERE pupil_id = ? "
+                                     "ORDER BY started DESC, id DESC")
+                          .arg(QLatin1String(kPracticeColumns)));
+        query.addBindValue(pupilId);
+        if (!query.exec())
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        while (query.next())
+            history.practices << practiceAt(query);
+        return std::nullopt;
+    });
+    if (history.unreadable)
+        history.practices.clear();
+    return history;
+}
+
+std::optional<QStringList> SqlRegisterStore::logLines(const QString &practiceId)
+{
+    if (refusal())
+        return std::nullopt;
+    std::optional<QStringList> lines;
+    const auto why = inReadTransaction([&]() -> std::optional<QString> {
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT count(*) FROM practices WHERE id = ?"));
+        query.addBindValue(practiceId);
+        if (!query.exec() || !query.next())
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        if (query.value(0).toLongLong() == 0)
+            return QStringLiteral("La prova non è più nel registro.");
+        query.prepare(
+            QStringLiteral("SELECT text FROM practice_log WHERE practice_id = ? ORDER BY line_no"));
+        query.addBindValue(practiceId);
+        if (!query.exec())
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        lines.emplace();
+        while (query.next())
+            *lines << query.value(0).toString();
+        return std::nullopt;
+    });
+    if (why)
+        return std::nullopt;
+    return lines;
+}
+
+RegisterContents SqlRegisterStore::everything()
+{
+    RegisterContents contents;
+    if (auto refused = refusal()) {
+        contents.unreadable = refused;
+        return contents;
+    }
+    contents.unreadable = inReadTransaction([&]() -> std::optional<QString> {
+        QString why;
+        auto pupils = readPupils(&why);
+        if (!pupils)
+            return why;
+        contents.pupils = std::move(*pupils);
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM practices ORDER BY started, id")
+                            .arg(QLatin1String(kPracticeColumns))))
+            return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        while (query.next())
+            contents.practices << practiceAt(query);
+        return std::nullopt;
+    });
+    if (contents.unreadable) {
+        contents.pupils.clear();
+        contents.practices.clear();
+    }
+    return contents;
+}
+
+RegisterSize SqlRegisterStore::size()
+{
+    RegisterSize size;
+    if (auto refused = refusal()) {
+        size.unreadable = refused;
+        return size;
+    }
+    QSqlQuery query(db());
+    if (!query.exec(QStringLiteral(
+            "SELECT (SELECT count(*) FROM pupils), (SELECT count(*) FROM practices)"))
+        || !query.next()) {
+        size.unreadable = failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        return size;
+    }
+    size.pupils = query.value(0).toInt();
+    size.practices = query.value(1).toInt();
+    return size;
+}
+
+RegisterOutcome SqlRegisterStore::deleteEverything()
+{
+    if (auto why = writeRefusal())
+        return RegisterOutcome::failed(*why);
+    return inWriteTransaction([&]() -> RegisterOutcome {
+        // The log first, then what it refers to; secure_delete overwrites it all. The key
+        // counters go on, so that a late record of a deleted pupil never finds a new one.
+        QSqlQuery query(db());
+        for (const char *table : {"practice_log", "practices", "pupils"}) {
+            if (!query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
+                return failure(query, QStringLiteral("Il registro non si può cancellare"));
+        }
+        return {};
+    });
 }
 
 std::optional<bool> SqlRegisterStore::hasPassword()

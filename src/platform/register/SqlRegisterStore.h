@@ -33,6 +33,13 @@ public:
     std::optional<QList<PracticeRecord>> practicesOf(qint64 pupilId) override;
     std::optional<qint64> practiceCount() override;
 
+    ClassTable classTable() override;
+    PupilHistory history(qint64 pupilId) override;
+    std::optional<QStringList> logLines(const QString &practiceId) override;
+    RegisterContents everything() override;
+    RegisterSize size() override;
+    RegisterOutcome deleteEverything() override;
+
     std::optional<bool> hasPassword() override;
     RegisterOutcome setPassword(const QString &password) override;
     bool checkPassword(const QString &password) override;
@@ -51,6 +58,8 @@ private:
     RegisterOutcome inWriteTransaction(const std::function<RegisterOutcome()> &body);
     // The query's error as a reason; a lost server connection is closed, to be made anew.
     RegisterOutcome failure(const QSqlQuery &query, const QString &what);
+    // Runs `body` in one read transaction, so that its queries see one state of the register.
+    std::optional<QString> inReadTransaction(const std::function<std::optional<QString>()> &body);
     std::optional<int> storedVersion(QString *why);
     std::optional<QList<Pupil>> readPupils(QString *why);
 

@@ -1,0 +1,65 @@
+#include "register/RegisterCsv.h"
+
+#include "core/OperationSets.h"
+
+#include <QHash>
+
+namespace {
+
+QString field(QString text)
+{
+    // A spreadsheet runs a cell beginning with these as a formula.
+    static const QString formulaStarts = QStringLiteral("=+-@\t");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        text.prepend(u'\'');
+    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n')
+        || text.contains(u'\r')) {
+        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        text = u'"' + text + u'"';
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray registerCsv(const RegisterContents &contents)
+{
+    QHash<qint64, QString> names;
+    for (const Pupil &p : contents.pupils)
+        names.insert(p.id, p.name);
+    QString out = QStringLiteral("Alunno;Data;Inizio;Fine;Obiettivo;Livello;Operazioni;Esercizi;"
+                                 "Esatte;Aiuti;Interventi;Tempo (s);Giudizio;Completata\r\n");
+    out.reserve(out.size() + contents.practices.size() * 120);
+    for (const PracticeRecord &p : contents.practices) {
+        const QDateTime started = p.started.toLocalTime();
+        const QDateTime ended = p.ended.toLocalTime();
+        const QStringList fields{
+            names.value(p.pupilId),
+            started.toString(QStringLiteral("dd/MM/yyyy")),
+            started.toString(QStringLiteral("HH:mm")),
+            ended.toString(QStringLiteral("HH:mm")),
+            QString::number(p.objective),
+            QString::number(p.level),
+            operationSetTitle(p.operationSet).value_or(QString::number(p.operationSet)),
+            QString::number(p.exercises),
+            QString::number(p.right),
+            QString::number(p.helps),
+            QString::number(p.interventions),
+            QString::number(p.totalSeconds),
+            p.grade,
+            p.completed ? QStringLiteral("sì") : QStringLiteral("no"),
+        };
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                out += u';';
+            out += field(fields.at(i));
+        }
+        out += QLatin1String("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+QString registerCsvFileName(const QDate &day)
+{
+    return QStringLiteral("registro-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
