@@ -647,8 +647,9 @@ void CaptionFitter::fitGroup(std::size_t index)
         Caption &c = captions_[group[k]];
         refresh(c);
         const QString text = shownText(c.widget);
-        if (text != c.fittedText || c.fittedText.isNull())
+        if (!c.fitted || text != c.fittedText)
             c.designLines = designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
+        c.fitted = true;
         c.fittedText = text;
         c.fittedRoom = roomOf(c);
         shown[k] = c.widget->isVisibleTo(c.widget->window());
@@ -732,15 +733,18 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
     const QString text = shownText(c.widget);
     // What a layout, a move or a page change did to a control in between is caught here: its
     // caption is fitted again unless it is drawn whole as it stands.
-    const QSize box = textBox(c.widget).size();
-    const QFont &font = c.widget->font();
-    const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
-    const bool stillFits = qobject_cast<const PushOptionButton *>(c.widget)
-        || pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
-                     byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
+    // The cheap questions first: most paints change nothing.
+    const auto stillFits = [&] {
+        if (qobject_cast<const PushOptionButton *>(c.widget))
+            return true;
+        const QSize box = textBox(c.widget).size();
+        const QFont &font = c.widget->font();
+        const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
+        return pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
+                         byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
             >= font.pointSizeF();
-    if (!putBack && stillFits && text == c.fittedText && !c.fittedText.isNull()
-        && roomOf(c) == c.fittedRoom)
+    };
+    if (!putBack && c.fitted && text == c.fittedText && stillFits() && roomOf(c) == c.fittedRoom)
         return true;
     fitGroup(*found);
     return true;
