@@ -479,11 +479,13 @@ void CaptionFitter::refresh(Caption &c)
     // An empty label over another caption does not hide it.
     bool overText = false;
     if (static_cast<QLabel *>(w)->text().isEmpty()) {
-        const QObjectList &siblings = w->parentWidget()->children();
-        for (const QObject *o : siblings) {
-            const auto *s = qobject_cast<const QWidget *>(o);
-            if (s && s != w && hasFittedText(s) && !shownText(s).isEmpty()
-                && s->geometry().intersects(c.placed)) {
+        // A screen of many such labels (a sheet's lines) asks this at every paint of each, over
+        // all their siblings: the cheap question (where) is asked before the dear ones (what).
+        for (const QObject *o : w->parentWidget()->children()) {
+            if (!o->isWidgetType() || o == w)
+                continue;
+            const auto *s = static_cast<const QWidget *>(o);
+            if (s->geometry().intersects(c.placed) && hasFittedText(s) && !shownText(s).isEmpty()) {
                 overText = true;
                 break;
             }
