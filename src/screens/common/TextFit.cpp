@@ -168,10 +168,11 @@ size_t qHash(const Question &q, size_t seed = 0)
 }
 
 template<class Answer>
-double remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n, int align,
-                  Answer answer)
+auto remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n, int align,
+                Answer answer)
 {
-    static QHash<Question, double> answers;
+    using Value = decltype(answer());
+    static QHash<Question, Value> answers;
     // Text is measured at the primary screen's resolution, which a test may change.
     const QScreen *screen = QGuiApplication::primaryScreen();
     Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, align, text};
@@ -179,7 +180,7 @@ double remembered(char kind, const QFont &font, const QString &text, QSizeF box,
         return *found;
     if (answers.size() >= kRememberedAnswers)
         answers.clear();
-    const double value = answer();
+    Value value = answer();
     answers.insert(std::move(question), value);
     return value;
 }
@@ -339,7 +340,9 @@ double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box,
     return points > 0 ? points : kSmallestFittedPoints;
 }
 
-QStringList captionLines(const QFont &font, const QString &text, double width, int lines)
+// captionLines(), measured.
+static QStringList measuredCaptionLines(const QFont &font, const QString &text, double width,
+                                        int lines)
 {
     // Words with their places in the text, so that a line keeps the blanks between its words.
     struct Word
@@ -414,6 +417,13 @@ QStringList captionLines(const QFont &font, const QString &text, double width, i
             return best;
     }
     return {};
+}
+
+QStringList captionLines(const QFont &font, const QString &text, double width, int lines)
+{
+    // An option button's lines are chosen again at every fitting of its group.
+    return remembered('C', font, text, QSizeF(width, 0), lines, 0,
+                      [&] { return measuredCaptionLines(font, text, width, lines); });
 }
 
 void CaptionFitter::add(QWidget *w)
