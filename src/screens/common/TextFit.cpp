@@ -1,15 +1,13 @@
 #include "screens/common/TextFit.h"
 
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/TextMeasure.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -18,197 +16,15 @@
 
 namespace {
 
-// Sizes are looked for in quarter points.
-constexpr double kStep = 0.25;
 // Between a widened caption and its neighbour.
 constexpr int kGap = 2;
-
-constexpr int kWrap = Qt::TextWordWrap;
 
 // A narrower face for command captions that would otherwise be drawn below a readable size.
 constexpr const char *kNarrowFamily = "Arial Narrow";
 
-// How a caption is measured against its box.
-enum class Measure : char {
-    // Word-wrapped, whole lines inside the box.
-    Wrapped = 'P',
-    // Broken only between words that can stand apart, whole lines inside the box.
-    Broken = 'B',
-    // On one line, its ink inside the box: for a label whose box is lower than a readable line,
-    // where what the line leaves empty above and below its glyphs may be cut.
-    Ink = 'I',
-};
-
-QSizeF wrappedSize(const QFontMetricsF &fm, const QString &text, double width)
-{
-    return fm.boundingRect(QRectF(0, 0, width, 1e6), kWrap, text).size();
-}
-
-int lineCount(const QFontMetricsF &fm, const QSizeF &size)
-{
-    return std::max(1, int(std::lround(size.height() / fm.lineSpacing())));
-}
-
-bool fitsWrapped(const QFont &font, const QString &text, QSizeF box, int lines)
-{
-    const QFontMetricsF fm(font);
-    const QSizeF size = wrappedSize(fm, text, box.width());
-    // A word wider than the box is cut: it does not fit however many lines there are.
-    return size.width() <= box.width() && size.height() <= box.height()
-        && lineCount(fm, size) <= lines;
-}
-
-// Whether `text` stands on one line in `box`, with its ink (not its line) inside the box where it
-// is drawn with the vertical alignment `align`.
-bool fitsInk(const QFont &font, const QString &text, QSizeF box, int align)
-{
-    if (text.contains(QLatin1Char('\n')))
-        return false;
-    const QFontMetricsF fm(font);
-    const QRectF line = fm.boundingRect(QRectF(QPointF(0, 0), box),
-                                        kWrap | (align & Qt::AlignVertical_Mask), text);
-    if (lineCount(fm, line.size()) > 1 || line.width() > box.width())
-        return false;
-    const QRectF ink = fm.tightBoundingRect(text).translated(0, line.top() + fm.ascent());
-    return ink.top() >= 0 && ink.bottom() <= box.height();
-}
-
-bool fitsBroken(const QFont &font, const QString &text, QSizeF box, int lines)
-{
-    const QStringList broken = captionLines(font, text, box.width(), lines);
-    if (broken.isEmpty())
-        return false;
-    const QSizeF size = QFontMetricsF(font)
-                            .boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::AlignCenter | kWrap,
-                                          broken.join(QLatin1Char('\n')))
-                            .size();
-    return size.width() <= box.width() && size.height() <= box.height();
-}
-
-int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
-{
-    const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
-    if (!wraps)
-        return breaks;
-    const QFontMetricsF fm(designFont);
-    const QSizeF size = wrappedSize(fm, text, designBox.width());
-    if (size.height() <= designBox.height() && size.width() <= designBox.width())
-        return std::max(breaks, lineCount(fm, size));
-    return breaks;
-}
-
-// The largest size from `floor` up to the design font's at which the text fits; 0 when it does
-// not fit even at `floor`.
-double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines,
-                         double floor, Measure measure, int align)
-{
-    const auto fits = [&](const QFont &font) {
-        switch (measure) {
-        case Measure::Broken:
-            return fitsBroken(font, text, box, lines);
-        case Measure::Ink:
-            return fitsInk(font, text, box, align);
-        case Measure::Wrapped:
-            break;
-        }
-        return fitsWrapped(font, text, box, lines);
-    };
-    const double design = designFont.pointSizeF();
-    if (text.isEmpty() || fits(designFont))
-        return design;
-    QFont font = designFont;
-    int low = int(std::ceil(floor / kStep));
-    font.setPointSizeF(low * kStep);
-    if (low * kStep >= design || !fits(font))
-        return 0;
-    // Bisection over quarter points: the text fits at `low`, not at `high`.
-    int high = int(std::ceil(design / kStep));
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
-        font.setPointSizeF(mid * kStep);
-        if (fits(font))
-            low = mid;
-        else
-            high = mid;
-    }
-    return low * kStep;
-}
-
-bool isSign(QStringView word)
-{
-    return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
-// Measuring text is the dearest part of laying a screen out, and a screen opened again (or the
-// same caption in the same box) asks the same questions: their answers are kept. Resizing the
-// window asks new ones without end, so the store is emptied when it has grown large.
-constexpr qsizetype kRememberedAnswers = 4096;
-
-struct Question
-{
-    char kind; // 'L' design lines, else the Measure of a size
-    QFont font;
-    double dpi;
-    QSizeF box;
-    int n;
-    int align;
-    QString text;
-
-    bool operator==(const Question &o) const
-    {
-        return kind == o.kind && dpi == o.dpi && box == o.box && n == o.n && align == o.align
-            && text == o.text && font == o.font;
-    }
-};
-
-size_t qHash(const Question &q, size_t seed = 0)
-{
-    return qHashMulti(seed, q.kind, q.font, q.dpi, q.box.width(), q.box.height(), q.n, q.align,
-                      q.text);
-}
-
-template<class Answer>
-double remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n, int align,
-                  Answer answer)
-{
-    static QHash<Question, double> answers;
-    // Text is measured at the primary screen's resolution, which a test may change.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, align, text};
-    if (const auto found = answers.constFind(question); found != answers.constEnd())
-        return *found;
-    if (answers.size() >= kRememberedAnswers)
-        answers.clear();
-    const double value = answer();
-    answers.insert(std::move(question), value);
-    return value;
-}
-
-} // namespace
-
-namespace {
-
 bool isLabel(const QWidget *w)
 {
     return qobject_cast<const QLabel *>(w);
-}
-
-double pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines, double floor,
-                 Measure measure, int align = 0)
-{
-    if (measure != Measure::Ink)
-        align = 0;
-    return remembered(
-        char(measure), designFont, text, box, lines * 1000 + int(floor / kStep), align,
-        [&] { return measuredPointSize(designFont, text, box, lines, floor, measure, align); });
-}
-
-// The height of a line of `font` drawn at `points`.
-double lineHeightAt(const QFont &font, double points)
-{
-    QFont sized = font;
-    sized.setPointSizeF(points);
-    return QFontMetricsF(sized).height();
 }
 
 // Whether a caption is fitted by its ink: a label of one line in a room lower than a line of its
@@ -325,97 +141,6 @@ bool wrapsWords(const QWidget *w)
     return !qobject_cast<const QPushButton *>(w);
 }
 
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
-{
-    return int(remembered('L', designFont, text, designBox, wraps, 0, [&] {
-        return double(measuredDesignLines(designFont, text, designBox, wraps));
-    }));
-}
-
-double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
-{
-    const double points
-        = pointSize(designFont, text, box, lines, kSmallestFittedPoints, Measure::Wrapped);
-    return points > 0 ? points : kSmallestFittedPoints;
-}
-
-QStringList captionLines(const QFont &font, const QString &text, double width, int lines)
-{
-    // Words with their places in the text, so that a line keeps the blanks between its words.
-    struct Word
-    {
-        qsizetype start;
-        qsizetype end;
-    };
-    std::vector<Word> words;
-    for (qsizetype i = 0; i < text.size();) {
-        while (i < text.size() && text[i].isSpace())
-            ++i;
-        const qsizetype start = i;
-        while (i < text.size() && !text[i].isSpace())
-            ++i;
-        if (i > start)
-            words.push_back({start, i});
-    }
-    if (words.empty())
-        return {};
-    const auto view = [&](std::size_t i) {
-        return QStringView(text).mid(words[i].start, words[i].end - words[i].start);
-    };
-    const auto isShort = [&](std::size_t i) { return view(i).size() <= 3 && !isSign(view(i)); };
-    // Where a line may end: after word i, when neither it nor the next is a sign, the word
-    // before the break does not lean on the next (a short word), and the last word is not left
-    // alone when short.
-    std::vector<std::size_t> breaks;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        if (isSign(view(i)) || isSign(view(i + 1)) || isShort(i))
-            continue;
-        if (i + 2 == words.size() && isShort(i + 1))
-            continue;
-        breaks.push_back(i);
-    }
-    const QFontMetricsF fm(font);
-    const auto lineOf = [&](std::size_t first, std::size_t last) {
-        return text.mid(words[first].start, words[last].end - words[first].start);
-    };
-    // Few words, few lines: every choice of breaks is tried, the fewest lines first, and of
-    // those the one whose longest line is shortest.
-    for (int count = 1; count <= lines && std::size_t(count) <= breaks.size() + 1; ++count) {
-        std::vector<std::size_t> chosen(std::size_t(count - 1));
-        for (std::size_t k = 0; k < chosen.size(); ++k)
-            chosen[k] = k;
-        QStringList best;
-        double bestWidth = width + 1;
-        while (true) {
-            QStringList candidate;
-            double widest = 0;
-            std::size_t first = 0;
-            for (std::size_t k = 0; k <= chosen.size(); ++k) {
-                const std::size_t last = k < chosen.size() ? breaks[chosen[k]] : words.size() - 1;
-                candidate << lineOf(first, last);
-                widest = std::max(widest, fm.horizontalAdvance(candidate.last()));
-                first = last + 1;
-            }
-            if (widest <= width && widest < bestWidth) {
-                best = candidate;
-                bestWidth = widest;
-            }
-            // The next choice of breaks, in order.
-            std::size_t k = chosen.size();
-            while (k > 0 && chosen[k - 1] == breaks.size() - chosen.size() + k - 1)
-                --k;
-            if (k == 0)
-                break;
-            ++chosen[k - 1];
-            for (std::size_t j = k; j < chosen.size(); ++j)
-                chosen[j] = chosen[j - 1] + 1;
-        }
-        if (!best.isEmpty())
-            return best;
-    }
-    return {};
-}
-
 void CaptionFitter::add(QWidget *w)
 {
     if (indexOf_.contains(w))
@@ -479,11 +204,13 @@ void CaptionFitter::refresh(Caption &c)
     // An empty label over another caption does not hide it.
     bool overText = false;
     if (static_cast<QLabel *>(w)->text().isEmpty()) {
-        const QObjectList &siblings = w->parentWidget()->children();
-        for (const QObject *o : siblings) {
-            const auto *s = qobject_cast<const QWidget *>(o);
-            if (s && s != w && hasFittedText(s) && !shownText(s).isEmpty()
-                && s->geometry().intersects(c.placed)) {
+        // A screen of many such labels (a sheet's lines) asks this at every paint of each, over
+        // all their siblings: the cheap question (where) is asked before the dear ones (what).
+        for (const QObject *o : w->parentWidget()->children()) {
+            if (!o->isWidgetType() || o == w)
+                continue;
+            const auto *s = static_cast<const QWidget *>(o);
+            if (s->geometry().intersects(c.placed) && hasFittedText(s) && !shownText(s).isEmpty()) {
                 overText = true;
                 break;
             }
@@ -647,8 +374,9 @@ void CaptionFitter::fitGroup(std::size_t index)
         Caption &c = captions_[group[k]];
         refresh(c);
         const QString text = shownText(c.widget);
-        if (text != c.fittedText || c.fittedText.isNull())
+        if (!c.fitted || text != c.fittedText)
             c.designLines = designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
+        c.fitted = true;
         c.fittedText = text;
         c.fittedRoom = roomOf(c);
         shown[k] = c.widget->isVisibleTo(c.widget->window());
@@ -732,15 +460,18 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
     const QString text = shownText(c.widget);
     // What a layout, a move or a page change did to a control in between is caught here: its
     // caption is fitted again unless it is drawn whole as it stands.
-    const QSize box = textBox(c.widget).size();
-    const QFont &font = c.widget->font();
-    const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
-    const bool stillFits = qobject_cast<const PushOptionButton *>(c.widget)
-        || pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
-                     byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
+    // The cheap questions first: most paints change nothing.
+    const auto stillFits = [&] {
+        if (qobject_cast<const PushOptionButton *>(c.widget))
+            return true;
+        const QSize box = textBox(c.widget).size();
+        const QFont &font = c.widget->font();
+        const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
+        return pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
+                         byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
             >= font.pointSizeF();
-    if (!putBack && stillFits && text == c.fittedText && !c.fittedText.isNull()
-        && roomOf(c) == c.fittedRoom)
+    };
+    if (!putBack && c.fitted && text == c.fittedText && stillFits() && roomOf(c) == c.fittedRoom)
         return true;
     fitGroup(*found);
     return true;

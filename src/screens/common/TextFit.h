@@ -77,7 +77,8 @@ private:
         QRect placed;
         QRect widened;
         bool opaque = false;
-        // What the caption was last fitted to.
+        // What the caption was last fitted to, once it was (an empty label's text may be null).
+        bool fitted = false;
         QString fittedText;
         QRect fittedRoom;
         int designLines = 1;
