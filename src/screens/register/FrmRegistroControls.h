@@ -13,3 +13,16 @@ constexpr double kGoneLeft = 5700;
 constexpr double kGoneTop = 450;
 constexpr double kGoneWidth = 5610;
 constexpr double kGoneHeight = 1500;
+
+// The practices' area (twips, relative to fraRisultati).
+constexpr double kTableTop = 450;
+constexpr double kTableWidth = 11310;
+// The class table fills the area above the buttons.
+constexpr double kClassTableHeight = 4080;
+// A pupil's history above the log lines of the practice chosen, the chart beside them.
+constexpr double kHistoryHeight = 2130;
+constexpr double kLinesTop = 2670;
+constexpr double kLinesWidth = 6600;
+constexpr double kLinesHeight = 1860;
+constexpr double kChartLeft = 6750;
+constexpr double kChartWidth = 4560;
