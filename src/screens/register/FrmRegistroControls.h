@@ -20,9 +20,9 @@ constexpr double kTableWidth = 11310;
 // The class table fills the area above the buttons.
 constexpr double kClassTableHeight = 4080;
 // A pupil's history above the log lines of the practice chosen, the chart beside them.
-constexpr double kHistoryHeight = 2130;
-constexpr double kLinesTop = 2670;
-constexpr double kLinesWidth = 6600;
-constexpr double kLinesHeight = 1860;
-constexpr double kChartLeft = 6750;
-constexpr double kChartWidth = 4560;
+constexpr double kHistoryHeight = 1950;
+constexpr double kLinesTop = 2490;
+constexpr double kLinesWidth = 5250;
+constexpr double kLinesHeight = 2040;
+constexpr double kChartLeft = 5400;
+constexpr double kChartWidth = 5910;

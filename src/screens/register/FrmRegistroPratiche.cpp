@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kObjectives = 6;
+// The column of the operation set in a pupil's history.
+constexpr int kSetColumn = 4;
 
 // From green for the best grade to red for none.
 QColor gradeColour(const QString &grade)
@@ -95,6 +97,12 @@ void FrmRegistro::buildPracticeViews()
         objectives << QStringLiteral("Obiettivo %1").arg(o);
     grdClasse = makeTable(fraRisultati, "grdClasse", QStringLiteral("Esercitazioni della classe"),
                           objectives);
+    // Every objective in sight: the names take what they need, the objectives share the rest,
+    // a long grade going on to a second line.
+    grdClasse->setWordWrap(true);
+    grdClasse->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdClasse->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grdClasse->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdStoria = makeTable(
         fraRisultati, "grdStoria", QStringLiteral("Esercitazioni dell'alunno"),
         {QStringLiteral("Data"), QStringLiteral("Ora"), QStringLiteral("Ob."),
@@ -185,8 +193,6 @@ void FrmRegistro::showClassTable(const ClassTable &table)
             grdClasse->setItem(r, o + 1, it);
         }
     }
-    grdClasse->resizeColumnsToContents();
-    grdClasse->horizontalHeader()->setStretchLastSection(true);
     // An empty register says so, unless the line already tells why (the deletion just done).
     if (table.rows.isEmpty() && lblEsito->text().isEmpty())
         showOutcome(QStringLiteral("Nessun alunno nel registro."));
@@ -243,10 +249,9 @@ void FrmRegistro::showHistory(const PupilHistory &history)
         };
         for (int c = 0; c < cells.size(); ++c)
             grdStoria->setItem(r, c, item(cells[c]));
+        grdStoria->item(r, kSetColumn)->setToolTip(cells[kSetColumn]);
         grdStoria->item(r, 10)->setBackground(gradeColour(p.grade));
     }
-    grdStoria->resizeColumnsToContents();
-    grdStoria->horizontalHeader()->setStretchLastSection(true);
     // The chart of the newest practice's objective until a practice is chosen.
     const int objective = history.practices.isEmpty() ? 0 : history.practices.first().objective;
     picGrafico->setPoints(progressPoints(history.practices, objective), objective);

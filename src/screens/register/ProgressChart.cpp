@@ -52,7 +52,8 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
     painter.fillRect(area, Qt::white);
     const double unit = std::max(1.0, area.height() / 40.0);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(9, int(unit * 2.4)));
+    // Never under 9 points on the screen (12 pixels at 96 dots an inch).
+    font.setPixelSize(std::max(12, int(unit * 2.4)));
     font.setBold(true);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
