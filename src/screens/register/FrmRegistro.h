@@ -54,8 +54,14 @@ public:
 
     bool unlocked() const { return unlocked_; }
 
+protected:
+    void afterResize() override;
+
 private:
     static std::span<const ControlRow> controlTable();
+    // The tables' columns in sight: a pupil's history gives the operation set what the others
+    // leave, the class table gives the names at most a fifth.
+    void fitHistoryColumns();
     void buildLists();
     ClassRegister &classRegister();
     void showClass(const ClassList &list);

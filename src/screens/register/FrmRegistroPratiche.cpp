@@ -20,7 +20,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,7 +104,7 @@ void FrmRegistro::buildPracticeViews()
     // a long grade going on to a second line.
     grdClasse->setWordWrap(true);
     grdClasse->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdClasse->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grdClasse->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     grdClasse->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdStoria = makeTable(
         fraRisultati, "grdStoria", QStringLiteral("Esercitazioni dell'alunno"),
@@ -171,6 +174,7 @@ void FrmRegistro::showClassTable(const ClassTable &table)
         return;
     }
     grdClasse->setRowCount(int(table.rows.size()));
+    const auto fitWhenFilled = qScopeGuard([this] { fitHistoryColumns(); });
     for (int r = 0; r < table.rows.size(); ++r) {
         const ClassRow &row = table.rows[r];
         grdClasse->setItem(r, 0,
@@ -185,6 +189,10 @@ void FrmRegistro::showClassTable(const ClassTable &table)
                 continue;
             }
             auto *it = item(QStringLiteral("%1 · %2").arg(cell.practices).arg(cell.latestGrade));
+            QFont plain = grdClasse->font();
+            plain.setBold(false);
+            plain.setPointSizeF(9);
+            it->setFont(plain);
             it->setBackground(gradeColour(cell.latestGrade));
             it->setForeground(QColor(Qt::black));
             it->setToolTip(QStringLiteral("%1 esercitazioni; l'ultima: %2")
@@ -252,9 +260,28 @@ void FrmRegistro::showHistory(const PupilHistory &history)
         grdStoria->item(r, kSetColumn)->setToolTip(cells[kSetColumn]);
         grdStoria->item(r, 10)->setBackground(gradeColour(p.grade));
     }
+    fitHistoryColumns();
     // The chart of the newest practice's objective until a practice is chosen.
     const int objective = history.practices.isEmpty() ? 0 : history.practices.first().objective;
     picGrafico->setPoints(progressPoints(history.practices, objective), objective);
+}
+
+void FrmRegistro::fitHistoryColumns()
+{
+    grdStoria->resizeColumnsToContents();
+    int others = 0;
+    for (int c = 0; c < grdStoria->columnCount(); ++c)
+        if (c != kSetColumn)
+            others += grdStoria->columnWidth(c);
+    const int room = grdStoria->viewport()->width() - others;
+    grdStoria->setColumnWidth(
+        kSetColumn, std::clamp(room, 60, std::max(60, grdStoria->columnWidth(kSetColumn))));
+}
+
+void FrmRegistro::afterResize()
+{
+    if (grdStoria)
+        fitHistoryColumns();
 }
 
 void FrmRegistro::showLinesOf(int historyRow)
