@@ -83,6 +83,9 @@ struct Stato
     qint64 registerPupilId = 0;
     int16_t wrongPasswords = 0;
     float passwordWaitFrom = 0;
+    // Set by the teacher's menu just before it opens the settings screen: every choice there
+    // then shows its title on the start screen and leaves `nomeOperazione` alone.
+    bool teacherChoosesOperations = false;
 
     // Worksheets
     int16_t livelloScheda = 0;

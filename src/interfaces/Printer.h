@@ -47,6 +47,9 @@ public:
     // what became of the page (printed, saved elsewhere, lost) returns true once it took it;
     // false means the page is lost and the caller is to say so.
     virtual bool endDoc() = 0;
+    // Ends the page being composed and goes on in the same document on a new one, its position
+    // at the top-left corner; false when the printer cannot (the document is then abandoned).
+    virtual bool newPage() { return false; }
     // Drops the page being composed without sending it; later prints start a new document.
     virtual void abortDoc() { }
     // Names the next document (the printer queue's job, or the file it is saved to).

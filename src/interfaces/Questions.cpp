@@ -7,6 +7,10 @@ class Unanswered final : public Questions
 public:
     bool yesNo(const QString &) override { return false; }
     std::optional<QString> password(const QString &) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

@@ -308,6 +308,15 @@ bool QtPrinter::drawPicture(const PagePicture &picture, double xTw, double yTw)
     return true;
 }
 
+bool QtPrinter::newPage()
+{
+    if (!begin() || !writer_->newPage())
+        return false;
+    xTw_ = 0;
+    yTw_ = 0;
+    return true;
+}
+
 void QtPrinter::finish()
 {
     canvas_.reset();

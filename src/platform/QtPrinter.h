@@ -51,6 +51,7 @@ public:
     bool printText(const QString &text) override;
     bool printEmptyLine() override;
     bool drawPicture(const PagePicture &picture, double xTw, double yTw) override;
+    bool newPage() override;
     bool endDoc() override;
     void abortDoc() override;
     void setDocumentName(const QString &name) override;

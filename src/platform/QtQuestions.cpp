@@ -1,6 +1,8 @@
 #include "platform/QtQuestions.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,4 +31,18 @@ std::optional<QString> QtQuestions::password(const QString &prompt)
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();
+}
+
+std::optional<QString> QtQuestions::saveFile(const QString &title, const QString &proposed)
+{
+    QFileDialog box(QApplication::activeWindow(), title);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilter(QStringLiteral("File CSV (*.csv)"));
+    box.setDefaultSuffix(QStringLiteral("csv"));
+    // A bare name is proposed in the working folder, the folder the program runs in.
+    box.selectFile(QDir::current().absoluteFilePath(proposed));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return box.selectedFiles().constFirst();
 }

@@ -7,4 +7,5 @@ class QtQuestions final : public Questions
 public:
     bool yesNo(const QString &question) override;
     std::optional<QString> password(const QString &prompt) override;
+    std::optional<QString> saveFile(const QString &title, const QString &proposed) override;
 };

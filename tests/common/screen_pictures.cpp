@@ -4,6 +4,7 @@
 // Not a test and not installed.
 
 #include "ClassNames.h"
+#include "ClassPractices.h"
 #include "ScreenFixture.h"
 #include "ScreenList.h"
 #include "results/ResultsFixture.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 
@@ -83,6 +86,25 @@ int main(int argc, char **argv)
     Form *registerScreen = t.program->show(ScreenId::Registro);
     QCoreApplication::processEvents();
     save(registerScreen, QStringLiteral("6-registro"));
+
+    // The practices of a class with a history: the class at a glance, then one pupil's history
+    // with a practice's lines and the chart.
+    t.program->unload(ScreenId::Registro);
+    classRegister.pupils.clear();
+    classRegister.records.clear();
+    fillClassPractices(classRegister);
+    t.questions.passwords = {QStringLiteral("maestra")};
+    registerScreen = t.program->show(ScreenId::Registro);
+    QCoreApplication::processEvents();
+    clickOn(button(registerScreen, QStringLiteral("cmdEsercitazioni")));
+    save(registerScreen, QStringLiteral("7-registro-classe"));
+    auto *table = registerScreen->findChild<QTableWidget *>(QStringLiteral("grdClasse"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(7, 0)).center());
+    auto *history = registerScreen->findChild<QTableWidget *>(QStringLiteral("grdStoria"));
+    QTest::mouseClick(history->viewport(), Qt::LeftButton, {},
+                      history->visualItemRect(history->item(1, 0)).center());
+    save(registerScreen, QStringLiteral("8-registro-alunno"));
 
     // Every other screen, as it opens, one at a time; the worksheet screen with its longest
     // title and the teachers' sheet shown.

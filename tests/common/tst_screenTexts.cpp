@@ -3,6 +3,7 @@
 // sibling, and wrapped only where its words can stand apart.
 
 #include "ClassNames.h"
+#include "ClassPractices.h"
 #include "ScreenFixture.h"
 #include "TextsFit.h"
 #include "results/ResultsFixture.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cmath>
 #include <functional>
@@ -135,6 +137,29 @@ Form *classRegister(TestProgram &t)
     return f;
 }
 
+// The register screen past its password showing the class's practices, or the history of the
+// pupil with the most of them, a practice chosen.
+Form *classPractices(TestProgram &t, bool history)
+{
+    fillClassPractices(t.classRegister);
+    t.classRegister.password = u"maestra"_s;
+    t.classRegister.pending = 3;
+    t.classRegister.pendingWhy = u"il server non risponde (host=server.scuola.local)"_s;
+    t.questions.passwords = {u"maestra"_s};
+    Form *f = t.program->show(ScreenId::Registro);
+    QCoreApplication::processEvents();
+    pressOn(button(f, u"cmdEsercitazioni"_s));
+    if (!history)
+        return f;
+    auto *table = f->findChild<QTableWidget *>(u"grdClasse"_s);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(7, 0)).center());
+    auto *practices = f->findChild<QTableWidget *>(u"grdStoria"_s);
+    QTest::mouseClick(practices->viewport(), Qt::LeftButton, {},
+                      practices->visualItemRect(practices->item(1, 0)).center());
+    return f;
+}
+
 std::function<Form *(TestProgram &)> plain(ScreenId id)
 {
     return [id](TestProgram &t) { return t.program->show(id); };
@@ -192,6 +217,11 @@ const std::vector<ScreenCase> &screens()
         {"who are you, forty pupils", whoAreYou, "cmdAlunno(24)",
          u"Maria Francesca Giovanna Della Valle Ros"_s},
         {"class register", classRegister, "lblClasse", u"Alunni della classe: 40 su 40"_s},
+        {"class register, practices", [](TestProgram &t) { return classPractices(t, false); },
+         "lblRisultati", u"Esercitazioni della classe: premi su un alunno per vedere le sue"_s},
+        {"class register, a pupil's history",
+         [](TestProgram &t) { return classPractices(t, true); }, "cmdCancella",
+         u"Cancella il registro"_s},
     };
     return all;
 }

@@ -11,11 +11,21 @@
 #include "screens/start/frmChiSei.h"
 #include "screens/start/frmInizio.h"
 
+#include "core/OperationSets.h"
+#include "platform/QtPrinter.h"
+#include "register/RegisterCsv.h"
+#include "register/RegisterPrint.h"
+#include "screens/register/ProgressChart.h"
+#include "settings/SettingsLine.h"
+#include "support/PdfWords.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTableWidget>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +196,75 @@ class TestRegisterScreens : public QObject
         t->questions.passwords = {u"maestra"_s};
         Form *f = openRegisterScreen();
         return f && controlOf(f, u"fraClasse"_s)->isVisible() ? f : nullptr;
+    }
+
+    // The practices of a class of two (and one who left): Anna's on objectives 1 and 3, the
+    // newest of objective 1 not completed; Marco has none.
+    qint64 annaId = 0;
+    qint64 pieroId = 0;
+    PracticeRecord practiceOf(qint64 pupil, int objective, int day, int right, const QString &grade,
+                              bool completed = true)
+    {
+        PracticeRecord r;
+        r.id = u"p-%1-%2-%3"_s.arg(pupil).arg(objective).arg(day);
+        r.pupilId = pupil;
+        r.started = QDateTime(QDate(2026, 10, day), QTime(9, 30), Qt::UTC);
+        r.ended = r.started.addSecs(300);
+        r.objective = objective;
+        r.level = 2;
+        r.operationSet = 1;
+        r.exercises = 20;
+        r.right = right;
+        r.wrong = 20 - right;
+        r.totalSeconds = 240 + day;
+        r.totalTime = QString::number(r.totalSeconds);
+        r.grade = grade;
+        r.completed = completed;
+        r.logLines = {u"  1)  %1 + 2 = %2     V"_s.arg(day).arg(day + 2),
+                      u"  2)  7 - %1 = ...     X  °"_s.arg(objective)};
+        return r;
+    }
+    void classWithPractices()
+    {
+        reg().present = true;
+        annaId = reg().enrol(u"Anna"_s);
+        reg().enrol(u"Marco"_s);
+        pieroId = reg().enrol(u"Piero"_s, false);
+        reg().records = {practiceOf(annaId, 1, 5, 18, u"DISTINTO"_s),
+                         practiceOf(annaId, 1, 12, 7, u"Non classificato"_s, false),
+                         practiceOf(annaId, 3, 8, 20, u"OTTIMO"_s),
+                         practiceOf(pieroId, 6, 2, 12, u"SUFFICIENTE"_s)};
+    }
+    // The register screen past its password, showing the class's practices.
+    Form *practicesShown()
+    {
+        Form *f = unlockedRegister();
+        if (!f || !reachable(button(f, u"cmdEsercitazioni"_s)))
+            return nullptr;
+        pressOn(button(f, u"cmdEsercitazioni"_s));
+        settle();
+        return controlOf(f, u"grdClasse"_s)->isVisible() ? f : nullptr;
+    }
+    static QStringList rowOf(const QTableWidget *table, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(row, c) ? table->item(row, c)->text() : QString());
+        return cells;
+    }
+    static void pressRow(QTableWidget *table, int row)
+    {
+        table->scrollToItem(table->item(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, 0)).center());
+    }
+    // The history of the pupil on row `row` of the class table.
+    QTableWidget *historyOf(Form *f, int row)
+    {
+        pressRow(controlOf<QTableWidget>(f, u"grdClasse"_s), row);
+        settle();
+        auto *history = controlOf<QTableWidget>(f, u"grdStoria"_s);
+        return history->isVisible() ? history : nullptr;
     }
 
 private slots:
@@ -693,6 +772,389 @@ private slots:
             QCOMPARE(goneShown(f), (QStringList{u"Piero"_s, u"Zoe"_s}));
             QVERIFY(outcome(f).contains(u"restano nel registro"_s));
         }
+    }
+
+    void classTableShowsCountsAndLatestGrades()
+    {
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        QVERIFY(!controlOf(f, u"fraClasse"_s)->isVisible());
+        auto *table = controlOf<QTableWidget>(f, u"grdClasse"_s);
+        QCOMPARE(table->rowCount(), 3);
+        // The newest practice gives the grade, whatever the order they were recorded in.
+        QCOMPARE(
+            rowOf(table, 0),
+            (QStringList{u"Anna"_s, u"2 · Non classificato"_s, {}, u"1 · OTTIMO"_s, {}, {}, {}}));
+        QCOMPARE(rowOf(table, 1), (QStringList{u"Marco"_s, {}, {}, {}, {}, {}, {}}));
+        QCOMPARE(rowOf(table, 2),
+                 (QStringList{
+                     u"Piero (non più in classe)"_s, {}, {}, {}, {}, {}, u"1 · SUFFICIENTE"_s}));
+        // Green for the best grade, red for none: the red channel grows, the green one falls.
+        const QColor best = table->item(0, 3)->background().color();
+        const QColor worst = table->item(0, 1)->background().color();
+        QVERIFY(best.green() > best.red());
+        QVERIFY(worst.red() > worst.green());
+        QCOMPARE(unnamedControls(f), QStringList());
+
+        // "Indietro" goes back to the class list.
+        pressOn(button(f, u"cmdIndietro"_s));
+        settle();
+        QVERIFY(controlOf(f, u"fraClasse"_s)->isVisible());
+        QVERIFY(!controlOf(f, u"fraRisultati"_s)->isVisible());
+    }
+
+    void pressOnPupilShowsHistoryAndPracticeItsLines()
+    {
+        classWithPractices();
+        reg().queued = true;
+        Form *f = practicesShown();
+        QVERIFY(f);
+        QTableWidget *history = historyOf(f, 0);
+        QVERIFY(history);
+        QVERIFY(reg().calls.contains(u"readHistory %1"_s.arg(annaId)));
+        QVERIFY(label(f, u"lblRisultati"_s)->text().startsWith(u"Esercitazioni di Anna"_s));
+        // Newest first, every column.
+        QCOMPARE(history->rowCount(), 3);
+        const QString newest = QDateTime(QDate(2026, 10, 12), QTime(9, 30), Qt::UTC)
+                                   .toLocalTime()
+                                   .toString(u"HH:mm"_s);
+        QCOMPARE(
+            rowOf(history, 0),
+            (QStringList{u"12/10/2026"_s, newest, u"1"_s, u"2"_s, *operationSetTitle(1), u"20"_s,
+                         u"7"_s, u"0"_s, u"0"_s, u"252"_s, u"Non classificato"_s, u"no"_s}));
+        QCOMPARE(history->item(1, 0)->text(), u"08/10/2026"_s);
+        QCOMPARE(history->item(2, 0)->text(), u"05/10/2026"_s);
+
+        // The chart follows the objective of the practice pressed; the newest one's to start.
+        auto *chart = f->findChild<ProgressChart *>(u"picGrafico"_s);
+        QVERIFY(chart && chart->isVisible());
+        QCOMPARE(chart->objective(), 1);
+        QCOMPARE(chart->points().size(), 2);
+
+        pressRow(history, 1);
+        settle();
+        auto *lines = controlOf<QListWidget>(f, u"lstRighe"_s);
+        QCOMPARE(captionsOf(lines), reg().records[2].logLines);
+        QCOMPARE(lines->font().family(), u"Courier"_s);
+        QCOMPARE(chart->objective(), 3);
+
+        // Back to the class table, then to the list.
+        pressOn(button(f, u"cmdIndietro"_s));
+        settle();
+        QVERIFY(controlOf(f, u"grdClasse"_s)->isVisible());
+        QVERIFY(!history->isVisible());
+    }
+
+    void chartPointsAreMarksAndSecondsPerExercise()
+    {
+        classWithPractices();
+        PracticeRecord empty = practiceOf(annaId, 1, 20, 0, u"Non classificato"_s, false);
+        empty.exercises = 0;
+        reg().records << empty;
+        const QList<ProgressPoint> points = progressPoints(reg().records, 1);
+        // Oldest first; a practice with no exercise has no point.
+        QCOMPARE(points.size(), 2);
+        QCOMPARE(points[0].mark, 9.0);
+        QCOMPARE(points[0].secondsEach, 245.0 / 20);
+        QVERIFY(points[0].completed);
+        QCOMPARE(points[1].mark, 3.5);
+        QVERIFY(!points[1].completed);
+
+        // A hollow point leaves white inside the ring that a filled one covers.
+        const QImage filled = progressImage(points.mid(0, 1), 1, QSize(400, 200));
+        QList<ProgressPoint> hollowOnly = points.mid(0, 1);
+        hollowOnly[0].completed = false;
+        const QImage hollow = progressImage(hollowOnly, 1, QSize(400, 200));
+        QVERIFY(filled != hollow);
+        QCOMPARE(hollow.size(), QSize(400, 200));
+    }
+
+    void esportaWritesTheChosenFile_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("chosen") << QStringList{u"classe-3a.csv"_s} << true;
+        QTest::newRow("cancelled") << QStringList{} << false;
+    }
+    void esportaWritesTheChosenFile()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(bool, written);
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        for (const QString &c : chosen)
+            t->questions.files.push_back(c);
+        pressOn(button(f, u"cmdEsporta"_s));
+        settle();
+        QCOMPARE(t->questions.proposed, QStringList{registerCsvFileName(QDate(2026, 12, 11))});
+        const QString path = t->dir.filePath(u"classe-3a.csv"_s);
+        QCOMPARE(QFileInfo::exists(path), written);
+        if (!written) {
+            QVERIFY(!reg().calls.contains(u"readEverything"_s));
+            QCOMPARE(outcome(f), u"Esportazione annullata."_s);
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RegisterContents all{reg().pupils, reg().records, std::nullopt};
+        std::sort(all.practices.begin(), all.practices.end(),
+                  [](const auto &a, const auto &b) { return a.started < b.started; });
+        QCOMPARE(file.readAll(), registerCsv(all));
+        QVERIFY(outcome(f).contains(u"classe-3a.csv"_s));
+    }
+
+    void esportaThroughALinkIsRefused()
+    {
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        const QString target = t->dir.filePath(u"altrove.txt"_s);
+        QVERIFY(QFile::link(target, t->dir.filePath(u"link.csv"_s)));
+        t->questions.files.push_back(u"link.csv"_s);
+        pressOn(button(f, u"cmdEsporta"_s));
+        settle();
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(outcome(f).contains(u"non si può scrivere"_s));
+    }
+
+    // The lines printed, in order, without the calls between them.
+    QStringList printed() const
+    {
+        QStringList lines;
+        for (const QString &call : t->printer.calls)
+            if (call.startsWith(u"line "_s))
+                lines << call.mid(5);
+        return lines;
+    }
+
+    void stampaPrintsTheTableOrTheHistory()
+    {
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        pressOn(button(f, u"cmdStampa"_s));
+        ClassTable table;
+        reg().readClassTable(nullptr, [&](ClassTable read) { table = read; });
+        QCOMPARE(t->printer.documentName, u"registro-classe"_s);
+        const QStringList lines = printed();
+        QCOMPARE(lines.first(),
+                 u"Registro della classe    Data di stampa "_s + t->clock.shortDate());
+        QCOMPARE(lines.mid(1, 4), classTableLines(table));
+        QVERIFY(lines[1].startsWith(u"Alunno"_s));
+        QVERIFY(lines[2].startsWith(u"Anna"_s));
+        QVERIFY(lines[2].contains(u"2 N.C."_s));
+        QCOMPARE(t->printer.calls.last(), u"end"_s);
+        QVERIFY(t->printer.pictures.empty());
+
+        t->printer.calls.clear();
+        QVERIFY(historyOf(f, 0));
+        pressOn(button(f, u"cmdStampa"_s));
+        QCOMPARE(t->printer.documentName, u"registro-alunno"_s);
+        // The chart above the history, then every practice, newest first.
+        QCOMPARE(t->printer.pictures.size(), size_t(1));
+        QVERIFY(!t->printer.pictures.front().isNull());
+        QCOMPARE(printed().size(), 1 + 1 + 3);
+        QVERIFY(printed()[2].startsWith(u"12/10/2026"_s));
+        QVERIFY(!t->printer.calls.contains(u"newPage"_s));
+        QCOMPARE(t->printer.calls.last(), u"end"_s);
+    }
+
+    void longHistoryGoesOnWithItsHeadingRepeated()
+    {
+        PupilHistory history{Pupil{1, u"Anna"_s, true}, {}, std::nullopt};
+        for (int i = 0; i < 120; ++i) {
+            PracticeRecord r = practiceOf(1, 1 + i % 6, 1 + i % 28, i % 21, u"BUONO"_s);
+            r.started = r.started.addDays(-i);
+            history.practices << r;
+        }
+        printHistory(t->printer, t->messages, history, u"11/12/2026"_s, {});
+        QVERIFY(t->messages.shown.isEmpty());
+        const int pages = int(t->printer.calls.count(u"newPage"_s)) + 1;
+        QVERIFY(pages >= 3);
+        const QStringList lines = printed();
+        const QStringList expected = historyLines(history);
+        // Each page: its heading, the columns' names, its share of the practices.
+        QStringList practices;
+        int headings = 0;
+        for (const QString &line : lines) {
+            if (line.startsWith(u"Anna    Data di stampa 11/12/2026 - pagina"_s))
+                ++headings;
+            else if (line != expected.first())
+                practices << line;
+        }
+        QCOMPARE(headings, pages);
+        QCOMPARE(int(lines.count(expected.first())), pages);
+        QCOMPARE(practices, expected.mid(1));
+        QCOMPARE(t->printer.calls.last(), u"end"_s);
+    }
+
+    void stampaIntoARealPdf()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"registro.pdf"_s);
+        QtPrinter real(QtPrinter::PdfFile{pdf});
+        t = std::make_unique<TestProgram>();
+        TestProgram &tp = *t;
+        Program program(Services{tp.clock, tp.random, real, tp.messages, tp.files, tp.sound,
+                                 tp.classRegister, tp.questions},
+                        u"operazioni"_s, makeScreen);
+        program.setModalWaits(false);
+        classWithPractices();
+        for (int i = 0; i < 90; ++i) {
+            PracticeRecord r
+                = practiceOf(annaId, 2, 1 + i % 28, 10 + i % 11, u"SUFFICIENTE (!)"_s, i % 3 != 0);
+            r.id += u"-%1"_s.arg(i);
+            r.started = r.started.addSecs(-3600 * i);
+            reg().records << r;
+        }
+        reg().password = u"maestra"_s;
+        tp.questions.passwords = {u"maestra"_s};
+        Form *f = program.show(ScreenId::Registro);
+        settle();
+        QVERIFY(f);
+        PRESS(button(f, u"cmdEsercitazioni"_s));
+        settle();
+        QVERIFY(historyOf(f, 0));
+        PRESS(button(f, u"cmdStampa"_s));
+        QVERIFY2(tp.messages.shown.isEmpty(), qPrintable(tp.messages.shown.join(u'\n')));
+        QVERIFY(QFileInfo::exists(pdf));
+
+        constexpr double kMargin = 5.0 / 25.4 * 72.0;
+        constexpr double kPageW = 210.0 / 25.4 * 72.0;
+        constexpr double kPageH = 297.0 / 25.4 * 72.0;
+        const auto words = pdfWords(pdf);
+        QVERIFY(words.size() > 500);
+        for (const PdfWord &w : words)
+            QVERIFY2(
+                w.xMin >= kMargin - 0.5 && w.xMax <= kPageW - kMargin + 0.5
+                    && w.yMin >= kMargin - 0.5 && w.yMax <= kPageH - kMargin + 0.5,
+                qPrintable(
+                    u"%1 at %2,%3..%4,%5"_s.arg(w.text).arg(w.xMin).arg(w.yMin).arg(w.xMax).arg(
+                        w.yMax)));
+        const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        // 93 practices: more than a page, each page under its heading and columns' names.
+        const int pages = int(text.count(u'\f'));
+        QVERIFY2(pages >= 2, qPrintable(text.left(400)));
+        QCOMPARE(int(text.count(u"Data di stampa"_s)), pages);
+        QCOMPARE(int(text.count(u"Giudizio"_s)), pages);
+        QCOMPARE(int(text.count(u"SUFFICIENTE (!)"_s)), 90);
+        program.ChiudiTutto();
+        flushDeletes();
+    }
+
+    void cancellaOnlyAfterYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void cancellaOnlyAfterYes()
+    {
+        QFETCH(bool, yes);
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        t->questions.yesNoAnswers = {yes};
+        pressOn(button(f, u"cmdCancella"_s));
+        settle();
+        QCOMPARE(t->questions.asked.last(),
+                 u"Vuoi cancellare tutto il registro? Saranno cancellate 4 esercitazioni e 3 "
+                 "alunni. La password resta."_s);
+        QCOMPARE(reg().calls.contains(u"deleteEverything"_s), yes);
+        QCOMPARE(reg().records.isEmpty(), yes);
+        QCOMPARE(reg().pupils.isEmpty(), yes);
+        QCOMPARE(controlOf<QTableWidget>(f, u"grdClasse"_s)->rowCount(), yes ? 0 : 3);
+        QCOMPARE(outcome(f),
+                 yes ? u"Registro cancellato: 4 esercitazioni e 3 alunni."_s
+                     : u"Il registro non è stato cancellato."_s);
+    }
+
+    void inviaOraSendsWhatWaits()
+    {
+        classWithPractices();
+        reg().pending = 2;
+        reg().pendingWhy = u"il server non risponde"_s;
+        Form *f = unlockedRegister();
+        QVERIFY(f);
+        QVERIFY(reachable(button(f, u"cmdInvia"_s)));
+        reg().calls.clear();
+        reg().pending = 0;
+        pressOn(button(f, u"cmdInvia"_s));
+        settle();
+        QCOMPARE(reg().calls, QStringList{u"sendPending"_s});
+        QCOMPARE(label(f, u"lblAttesa"_s)->text(),
+                 u"Nessuna esercitazione in attesa di essere registrata."_s);
+        QVERIFY(!button(f, u"cmdInvia"_s)->isVisible());
+    }
+
+    void operationsMenuAsksThePasswordWithARegister_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("no register: no question") << false << QStringList{} << true;
+        QTest::newRow("right password") << true << QStringList{u"maestra"_s} << true;
+        QTest::newRow("wrong password") << true << QStringList{u"maestro"_s} << false;
+        QTest::newRow("box closed") << true << QStringList{} << false;
+    }
+    void operationsMenuAsksThePasswordWithARegister()
+    {
+        QFETCH(bool, present);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, opens);
+        reg().present = present;
+        reg().password = u"maestra"_s;
+        for (const QString &p : typed)
+            t->questions.passwords.push_back(p);
+        auto *start = t->program->showForm<frmInizio>();
+        auto *entry = start->findChild<QAction *>(u"mnuOperazioniDaEsercitare"_s);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), u"Operazioni da esercitare..."_s);
+        // The hidden entry stays hidden and without action.
+        auto *hidden = start->findChild<QAction *>(u"mnuImpostazioni"_s);
+        QVERIFY(hidden && !hidden->isVisible() && !hidden->isEnabled());
+        entry->trigger();
+        settle();
+        QCOMPARE(bool(t->program->loaded(ScreenId::Impostazioni)), opens);
+        QCOMPARE(t->questions.asked.size(), present ? 1 : 0);
+        QCOMPARE(t->stato().wrongPasswords, int16_t(!opens && !typed.isEmpty() ? 1 : 0));
+        if (!opens && !typed.isEmpty())
+            QCOMPARE(t->messages.shown, QStringList{u"Password sbagliata."_s});
+        // Never left set for the next opening of the settings screen.
+        QVERIFY(!t->stato().teacherChoosesOperations);
+    }
+
+    void operationsMenuChoiceShowsItsTitleAndIsSaved_data()
+    {
+        QTest::addColumn<QString>("labelName");
+        QTest::addColumn<int>("set");
+        QTest::newRow("Label1") << u"Label1"_s << 1;
+        QTest::newRow("Label2") << u"Label2"_s << 2;
+        QTest::newRow("Label3") << u"Label3"_s << 3;
+        QTest::newRow("Label5") << u"Label5"_s << 5;
+        QTest::newRow("Label7") << u"Label7"_s << 7;
+    }
+    void operationsMenuChoiceShowsItsTitleAndIsSaved()
+    {
+        QFETCH(QString, labelName);
+        QFETCH(int, set);
+        auto *start = t->program->showForm<frmInizio>();
+        const QString name = t->stato().nomeOperazione;
+        start->findChild<QAction *>(u"mnuOperazioniDaEsercitare"_s)->trigger();
+        Form *f = t->program->loaded(ScreenId::Impostazioni);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        clickOn(label(f, labelName));
+        QCOMPARE(t->stato().tipoOperazioni, int16_t(set));
+        QCOMPARE(t->stato().nomeOperazione, name);
+        QCOMPARE(label(start, u"lblNomeOperazione"_s)->text(), *operationSetTitle(set));
+        // Saved as every change of the settings is, under the program's own name.
+        start->scriviLivelli();
+        const auto saved = t->files.readHead(start->settingsFileName(), 200);
+        QVERIFY(saved);
+        QCOMPARE(parseSettingsLine(*saved).tipoOperazioni, std::optional<int16_t>(int16_t(set)));
     }
 };
 

@@ -151,6 +151,93 @@ public:
     }
     int unsentAtClose() override { return pending; }
 
+    // The teacher's screen: answers from `pupils` and `records` as the stores do.
+    void readClassTable(QObject *context, std::function<void(ClassTable)> done) override
+    {
+        calls << QStringLiteral("readClassTable");
+        ClassTable table;
+        if (unreadable) {
+            table.unreadable = unreadable;
+            answer(context, std::move(done), table);
+            return;
+        }
+        QList<Pupil> order = pupils;
+        QCollator byName;
+        byName.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(order.begin(), order.end(), [&](const Pupil &a, const Pupil &b) {
+            return a.inClass != b.inClass ? a.inClass : byName(a.name, b.name);
+        });
+        for (const Pupil &p : order) {
+            ClassRow row{p, {}};
+            std::array<QDateTime, 6> latest;
+            for (const PracticeRecord &r : records) {
+                if (r.pupilId != p.id || r.objective < 1 || r.objective > 6)
+                    continue;
+                ObjectiveSummary &cell = row.objectives[r.objective - 1];
+                ++cell.practices;
+                if (!latest[r.objective - 1].isValid() || r.started > latest[r.objective - 1]) {
+                    latest[r.objective - 1] = r.started;
+                    cell.latestGrade = r.grade;
+                }
+            }
+            table.rows << row;
+        }
+        answer(context, std::move(done), table);
+    }
+    void readHistory(qint64 pupilId, QObject *context,
+                     std::function<void(PupilHistory)> done) override
+    {
+        calls << QStringLiteral("readHistory %1").arg(pupilId);
+        PupilHistory history;
+        for (const Pupil &p : pupils)
+            if (p.id == pupilId)
+                history.pupil = p;
+        for (PracticeRecord r : records) {
+            if (r.pupilId != pupilId)
+                continue;
+            r.logLines.clear();
+            history.practices << r;
+        }
+        std::stable_sort(
+            history.practices.begin(), history.practices.end(),
+            [](const PracticeRecord &a, const PracticeRecord &b) { return a.started > b.started; });
+        if (unreadable)
+            history = PupilHistory{history.pupil, {}, unreadable};
+        answer(context, std::move(done), history);
+    }
+    void readLogLines(const QString &practiceId, QObject *context,
+                      std::function<void(std::optional<QStringList>)> done) override
+    {
+        calls << QStringLiteral("readLogLines ") + practiceId;
+        std::optional<QStringList> lines;
+        for (const PracticeRecord &r : records)
+            if (r.id == practiceId)
+                lines = r.logLines;
+        answer(context, std::move(done), lines);
+    }
+    void readEverything(QObject *context, std::function<void(RegisterContents)> done) override
+    {
+        calls << QStringLiteral("readEverything");
+        RegisterContents all{pupils, records, unreadable};
+        std::stable_sort(
+            all.practices.begin(), all.practices.end(),
+            [](const PracticeRecord &a, const PracticeRecord &b) { return a.started < b.started; });
+        answer(context, std::move(done), all);
+    }
+    void readSize(QObject *context, std::function<void(RegisterSize)> done) override
+    {
+        calls << QStringLiteral("readSize");
+        answer(context, std::move(done),
+               RegisterSize{int(pupils.size()), int(records.size()), unreadable});
+    }
+    void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done) override
+    {
+        calls << QStringLiteral("deleteEverything");
+        pupils.clear();
+        records.clear();
+        answer(context, std::move(done), RegisterOutcome{});
+    }
+
 private:
     // The store's rules, on the pupils in the class now.
     QList<Pupil> inClass() const
@@ -184,6 +271,10 @@ public:
     std::deque<bool> yesNoAnswers;
     // Typed in the password boxes, one a box; a box asked after the last is closed.
     std::deque<QString> passwords;
+    // Chosen in the file chooser, one a chooser; a chooser asked after the last is cancelled.
+    std::deque<QString> files;
+    // The path each file chooser proposed.
+    QStringList proposed;
     QStringList asked;
 
     bool yesNo(const QString &question) override
@@ -203,5 +294,15 @@ public:
         const QString typed = passwords.front();
         passwords.pop_front();
         return typed;
+    }
+    std::optional<QString> saveFile(const QString &title, const QString &offered) override
+    {
+        asked << title;
+        proposed << offered;
+        if (files.empty())
+            return std::nullopt;
+        const QString chosen = files.front();
+        files.pop_front();
+        return chosen;
     }
 };

@@ -60,6 +60,7 @@ public:
                           .arg(xTw)
                           .arg(yTw));
     }
+    bool newPage() override { return record(QStringLiteral("newPage")); }
     bool endDoc() override { return record(QStringLiteral("end")); }
     void abortDoc() override { record(QStringLiteral("abort")); }
     void setDocumentName(const QString &name) override { documentName = name; }

@@ -5,6 +5,8 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double kWidth = 7410;
@@ -73,6 +75,17 @@ FrmImpostazioni::FrmImpostazioni(Program &runningProgram)
         label->setCursor(Qt::PointingHandCursor);
     }
     recordLayout();
+    // Only the opening the teacher's menu asked for behaves as the teacher's choice.
+    teacher_ = std::exchange(stato.teacherChoosesOperations, false);
+}
+
+void FrmImpostazioni::teacherChose(int set, ClickableLabel *label)
+{
+    stato.tipoOperazioni = int16_t(set);
+    for (ClickableLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        setForeColor(l, l == label ? rgb::Red : rgb::Blue);
+    if (const auto title = operationSetTitle(set))
+        emit program.operationTitleChanged(*title);
 }
 
 // The handlers differ on purpose: only the first shows its choice on the start screen, and only
@@ -80,6 +93,8 @@ FrmImpostazioni::FrmImpostazioni(Program &runningProgram)
 
 void FrmImpostazioni::Label1_Click()
 {
+    if (teacher_)
+        return teacherChose(1, Label1);
     stato.tipoOperazioni = 1;
     stato.nomeOperazione = QStringLiteral("  ADDIZIONI");
     emit program.operationTitleChanged(stato.nomeOperazione);
@@ -90,33 +105,45 @@ void FrmImpostazioni::Label1_Click()
 
 void FrmImpostazioni::Label2_Click()
 {
+    if (teacher_)
+        return teacherChose(2, Label2);
     stato.tipoOperazioni = 2;
     stato.nomeOperazione = QStringLiteral("  SOT");
 }
 
 void FrmImpostazioni::Label3_Click()
 {
+    if (teacher_)
+        return teacherChose(3, Label3);
     stato.tipoOperazioni = 3;
     stato.nomeOperazione = QStringLiteral("  ADD SOTT");
 }
 
 void FrmImpostazioni::Label4_Click()
 {
+    if (teacher_)
+        return teacherChose(4, Label4);
     stato.tipoOperazioni = 4;
 }
 
 void FrmImpostazioni::Label5_Click()
 {
+    if (teacher_)
+        return teacherChose(5, Label5);
     stato.tipoOperazioni = 5;
 }
 
 void FrmImpostazioni::Label6_Click()
 {
+    if (teacher_)
+        return teacherChose(6, Label6);
     stato.tipoOperazioni = 6;
 }
 
 void FrmImpostazioni::Label7_Click()
 {
+    if (teacher_)
+        return teacherChose(7, Label7);
     stato.tipoOperazioni = 7;
 }
 

@@ -29,6 +29,9 @@ protected:
 
 private:
     static std::span<const ControlRow> controlTable();
+    // The teacher's choice of `set` (opened from the teacher's menu).
+    void teacherChose(int set, ClickableLabel *label);
+    bool teacher_ = false;
 
     ClickableLabel *Label1 = nullptr;
     ClickableLabel *Label2 = nullptr;

@@ -43,6 +43,7 @@ FrmRegistro::FrmRegistro(Program &runningProgram)
     setBackColor(client(), rgb::LightYellow);
     buildControls(controlTable());
     buildLists();
+    buildPracticeViews();
     const auto onPressOf = [this](PushOptionButton *b, void (FrmRegistro::*handler)()) {
         connect(b, &PushOptionButton::pressedByMouse, this, handler);
     };
@@ -51,6 +52,12 @@ FrmRegistro::FrmRegistro(Program &runningProgram)
     onPressOf(cmdTogli, &FrmRegistro::cmdTogli_MouseDown);
     onPressOf(cmdRiprova, &FrmRegistro::cmdRiprova_MouseDown);
     onPressOf(cmdChiudi, &FrmRegistro::cmdChiudi_MouseDown);
+    onPressOf(cmdInvia, &FrmRegistro::cmdInvia_MouseDown);
+    onPressOf(cmdEsercitazioni, &FrmRegistro::cmdEsercitazioni_MouseDown);
+    onPressOf(cmdIndietro, &FrmRegistro::cmdIndietro_MouseDown);
+    onPressOf(cmdEsporta, &FrmRegistro::cmdEsporta_MouseDown);
+    onPressOf(cmdStampa, &FrmRegistro::cmdStampa_MouseDown);
+    onPressOf(cmdCancella, &FrmRegistro::cmdCancella_MouseDown);
     connect(txtNome, &QLineEdit::returnPressed, this, &FrmRegistro::cmdAggiungi_MouseDown);
     // A pupil chosen in the list is ready to be renamed.
     connect(lstClasse, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -63,7 +70,9 @@ FrmRegistro::FrmRegistro(Program &runningProgram)
     // Load step: nothing of the class shows before the password.
     recordLayout();
     fraClasse->hide();
+    fraRisultati->hide();
     cmdRiprova->hide();
+    cmdInvia->hide();
     lblDove->setText(QStringLiteral("Il registro è in: ") + classRegister().location());
     // The password box opens over the screen, once it is shown.
     QMetaObject::invokeMethod(this, &FrmRegistro::openRegister, Qt::QueuedConnection);
@@ -218,6 +227,7 @@ void FrmRegistro::showClass(const ClassList &list)
 void FrmRegistro::showPending()
 {
     const int waiting = classRegister().pendingCount();
+    cmdInvia->setVisible(unlocked_ && waiting > 0);
     if (waiting == 0) {
         lblAttesa->setText(QStringLiteral("Nessuna esercitazione in attesa di essere registrata."));
         return;

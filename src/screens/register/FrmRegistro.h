@@ -5,14 +5,20 @@
 
 #include <QList>
 
+#include <optional>
+
 class ClassRegister;
 class PushOptionButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTableWidget;
+class ProgressChart;
 
 // The teacher's register screen: behind the teacher's password, the class list (add, rename,
-// take off the class), where the register is kept and the records waiting to be written.
+// take off the class), where the register is kept and the records waiting to be written; then
+// the practices: the class at a glance, a pupil's history with its chart and log lines, the
+// export, the print and the deletion of the whole register.
 class FrmRegistro : public Form
 {
     Q_OBJECT
@@ -36,11 +42,26 @@ public:
     void cmdTogli_MouseDown();
     void cmdRiprova_MouseDown();
     void cmdChiudi_MouseDown();
+    void cmdInvia_MouseDown();
+    void cmdEsercitazioni_MouseDown();
+    void cmdIndietro_MouseDown();
+    void cmdEsporta_MouseDown();
+    void cmdStampa_MouseDown();
+    void cmdCancella_MouseDown();
+    // A press on a row of the class table, and on a practice of the history.
+    void showHistoryOf(int classRow);
+    void showLinesOf(int historyRow);
 
     bool unlocked() const { return unlocked_; }
 
+protected:
+    void afterResize() override;
+
 private:
     static std::span<const ControlRow> controlTable();
+    // The tables' columns in sight: a pupil's history gives the operation set what the others
+    // leave, the class table gives the names at most a fifth.
+    void fitHistoryColumns();
     void buildLists();
     ClassRegister &classRegister();
     void showClass(const ClassList &list);
@@ -48,12 +69,22 @@ private:
     void showOutcome(const QString &text);
     // The pupil chosen in the class list, or nullptr.
     const Pupil *chosenPupil() const;
+    void buildPracticeViews();
+    void readClassTable();
+    void showClassTable(const ClassTable &table);
+    void showHistory(const PupilHistory &history);
+    void showingHistory(bool history);
+    void exportTo(const QString &file);
+    void deleteAfterAsking(const RegisterSize &size);
     bool unlocked_ = false;
     // While the register has not answered the last request, presses are not taken.
     bool busy_ = false;
     bool wrongBefore_ = false;
     QList<Pupil> inClass_;
     QList<Pupil> gone_;
+    ClassTable table_;
+    // The pupil whose history shows, and it; none while the class table shows.
+    std::optional<PupilHistory> history_;
 
     QLabel *lblDove = nullptr;
     QLabel *lblAttesa = nullptr;
@@ -70,4 +101,16 @@ private:
     PushOptionButton *cmdTogli = nullptr;
     PushOptionButton *cmdRiprova = nullptr;
     PushOptionButton *cmdChiudi = nullptr;
+    PushOptionButton *cmdInvia = nullptr;
+    PushOptionButton *cmdEsercitazioni = nullptr;
+    QWidget *fraRisultati = nullptr;
+    QLabel *lblRisultati = nullptr;
+    QTableWidget *grdClasse = nullptr;
+    QTableWidget *grdStoria = nullptr;
+    QListWidget *lstRighe = nullptr;
+    ProgressChart *picGrafico = nullptr;
+    PushOptionButton *cmdIndietro = nullptr;
+    PushOptionButton *cmdEsporta = nullptr;
+    PushOptionButton *cmdStampa = nullptr;
+    PushOptionButton *cmdCancella = nullptr;
 };

@@ -1,8 +1,12 @@
 #include "screens/start/frmInizio.h"
 
 #include "core/Choices.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
+#include "interfaces/Questions.h"
 #include "interfaces/TextFiles.h"
 #include "register/ClassRegister.h"
+#include "register/PasswordRules.h"
 #include "screens/common/ClickableLabel.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
@@ -103,6 +107,59 @@ void frmInizio::buildMenus()
     mnuRegistro->setObjectName(QStringLiteral("mnuRegistro"));
     connect(mnuRegistro, &QAction::triggered, this,
             [this] { this->program.show(ScreenId::Registro); });
+    QAction *mnuOperazioniDaEsercitare
+        = mnuInsegnante->addAction(QStringLiteral("Operazioni da esercitare..."));
+    mnuOperazioniDaEsercitare->setObjectName(QStringLiteral("mnuOperazioniDaEsercitare"));
+    connect(mnuOperazioniDaEsercitare, &QAction::triggered, this,
+            &frmInizio::mnuOperazioniDaEsercitare_Click);
+}
+
+void frmInizio::mnuOperazioniDaEsercitare_Click()
+{
+    ClassRegister &reg = program.services().classRegister;
+    if (!reg.exists()) {
+        chooseOperations();
+        return;
+    }
+    // With a register the pupils must not change what they practise: the teacher's password.
+    reg.hasPassword(this, [this](bool has) {
+        if (!has) {
+            program.services().messages.show(
+                QStringLiteral("Apri prima il registro della classe e scegli la password "
+                               "dell'insegnante."));
+            return;
+        }
+        const int wait = passwordWaitLeft(stato, program.services().clock.secondsSinceMidnight());
+        if (wait > 0) {
+            program.services().messages.show(
+                QStringLiteral("Password sbagliata %1 volte di seguito: aspetta ancora %2 "
+                               "secondi.")
+                    .arg(kWrongPasswordsBeforeWait)
+                    .arg(wait));
+            return;
+        }
+        const auto typed = program.services().questions.password(
+            QStringLiteral("Scrivi la password dell'insegnante."));
+        if (!typed)
+            return;
+        program.services().classRegister.checkPassword(*typed, this, [this](bool right) {
+            if (!right) {
+                passwordRefused(stato, program.services().clock.secondsSinceMidnight());
+                program.services().messages.show(QStringLiteral("Password sbagliata."));
+                return;
+            }
+            passwordAccepted(stato);
+            chooseOperations();
+        });
+    });
+}
+
+void frmInizio::chooseOperations()
+{
+    stato.teacherChoosesOperations = true;
+    program.show(ScreenId::Impostazioni, true);
+    // A screen that did not open leaves no choice pending for a later one.
+    stato.teacherChoosesOperations = false;
 }
 
 QString frmInizio::settingsFileName() const

@@ -49,6 +49,8 @@ public:
     void lblCambiaOb_Click();
     void Frame1_Click();
     void TimerTendine_Timer();
+    // "Operazioni da esercitare...": behind the teacher's password when a register exists.
+    void mnuOperazioniDaEsercitare_Click();
 
     int16_t gruppoObiettivi() const { return gruppoObiettivi_; }
     QTimer &TimerTendine() { return timer_; }
@@ -65,6 +67,8 @@ protected:
 private:
     static std::span<const ControlRow> controlTable();
     void buildMenus();
+    // The settings screen of the operation sets, as the teacher's choice.
+    void chooseOperations();
     void placeCurtains();
     // The practice and the worksheet share the log and the choices: while one is loaded, the
     // button that opens the other is disabled.

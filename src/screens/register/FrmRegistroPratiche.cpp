@@ -1,0 +1,431 @@
+// The register screen's practices: the class at a glance, a pupil's history with its chart and
+// the log lines of a practice, the export, the print and the deletion of the whole register.
+
+#include "core/OperationSets.h"
+#include "interfaces/Clock.h"
+#include "interfaces/MessageBox.h"
+#include "interfaces/Printer.h"
+#include "interfaces/Questions.h"
+#include "interfaces/TextFiles.h"
+#include "register/ClassRegister.h"
+#include "register/RegisterCsv.h"
+#include "register/RegisterPrint.h"
+#include "screens/common/Palette.h"
+#include "screens/common/Program.h"
+#include "screens/common/PushOptionButton.h"
+#include "screens/register/FrmRegistro.h"
+#include "screens/register/FrmRegistroControls.h"
+#include "screens/register/ProgressChart.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kObjectives = 6;
+// The column of the operation set in a pupil's history.
+constexpr int kSetColumn = 4;
+
+// From green for the best grade to red for none.
+QColor gradeColour(const QString &grade)
+{
+    if (grade == QLatin1String("OTTIMO"))
+        return QColor(0x5c, 0xc8, 0x5c);
+    if (grade == QLatin1String("DISTINTO"))
+        return QColor(0xa4, 0xdc, 0x6a);
+    if (grade == QLatin1String("BUONO"))
+        return QColor(0xdc, 0xe8, 0x6a);
+    if (grade == QLatin1String("SUFFICIENTE"))
+        return QColor(0xff, 0xd8, 0x5e);
+    if (grade == QLatin1String("SUFFICIENTE (!)"))
+        return QColor(0xff, 0xa8, 0x50);
+    return QColor(0xf0, 0x70, 0x60);
+}
+
+QTableWidget *makeTable(QWidget *parent, const char *name, const QString &accessibleName,
+                        const QStringList &columns)
+{
+    auto *table = new QTableWidget(0, int(columns.size()), parent);
+    table->setObjectName(QString::fromUtf8(name));
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(columns);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    font.setBold(true);
+    table->setFont(font);
+    table->horizontalHeader()->setFont(font);
+    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: #000080; }"));
+    return table;
+}
+
+QTableWidgetItem *item(const QString &text, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *it = new QTableWidgetItem(text);
+    it->setTextAlignment(align);
+    return it;
+}
+
+// The chart as the printer takes it: 15 by 6 centimetres.
+PagePicture chartPicture(const QList<ProgressPoint> &points, int objective)
+{
+    const QSize pixels(1500, 600);
+    const QImage image
+        = progressImage(points, objective, pixels).convertToFormat(QImage::Format_RGB32);
+    PagePicture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels
+        = QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    picture.widthTw = 15.0 / 2.54 * 1440;
+    picture.heightTw = 6.0 / 2.54 * 1440;
+    return picture;
+}
+
+} // namespace
+
+void FrmRegistro::buildPracticeViews()
+{
+    QStringList objectives{QStringLiteral("Alunno")};
+    for (int o = 1; o <= kObjectives; ++o)
+        objectives << QStringLiteral("Obiettivo %1").arg(o);
+    grdClasse = makeTable(fraRisultati, "grdClasse", QStringLiteral("Esercitazioni della classe"),
+                          objectives);
+    // Every objective in sight: the names take what they need, the objectives share the rest,
+    // a long grade going on to a second line.
+    grdClasse->setWordWrap(true);
+    grdClasse->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdClasse->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    grdClasse->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdStoria = makeTable(
+        fraRisultati, "grdStoria", QStringLiteral("Esercitazioni dell'alunno"),
+        {QStringLiteral("Data"), QStringLiteral("Ora"), QStringLiteral("Ob."),
+         QStringLiteral("Liv."), QStringLiteral("Operazioni"), QStringLiteral("Esercizi"),
+         QStringLiteral("Esatte"), QStringLiteral("Aiuti"), QStringLiteral("Interventi"),
+         QStringLiteral("Tempo"), QStringLiteral("Giudizio"), QStringLiteral("Completata")});
+    lstRighe = new QListWidget(fraRisultati);
+    lstRighe->setObjectName(QStringLiteral("lstRighe"));
+    lstRighe->setAccessibleName(QStringLiteral("Esercizi dell'esercitazione scelta"));
+    // The log lines in the printout's font, so that their columns stand as they were printed.
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSizeF(9.75);
+    courier.setBold(true);
+    lstRighe->setFont(courier);
+    picGrafico = new ProgressChart(fraRisultati);
+    setDesignTwips(grdClasse, QRectF(0, kTableTop, kTableWidth, kClassTableHeight));
+    setDesignTwips(grdStoria, QRectF(0, kTableTop, kTableWidth, kHistoryHeight));
+    setDesignTwips(lstRighe, QRectF(0, kLinesTop, kLinesWidth, kLinesHeight));
+    setDesignTwips(picGrafico, QRectF(kChartLeft, kLinesTop, kChartWidth, kLinesHeight));
+    connect(grdClasse, &QTableWidget::cellClicked, this,
+            [this](int row, int) { showHistoryOf(row); });
+    connect(grdStoria, &QTableWidget::cellClicked, this,
+            [this](int row, int) { showLinesOf(row); });
+    showingHistory(false);
+}
+
+void FrmRegistro::showingHistory(bool history)
+{
+    grdClasse->setVisible(!history);
+    grdStoria->setVisible(history);
+    lstRighe->setVisible(history);
+    picGrafico->setVisible(history);
+}
+
+void FrmRegistro::cmdEsercitazioni_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    showOutcome({});
+    fraClasse->hide();
+    fraRisultati->show();
+    history_.reset();
+    showingHistory(false);
+    readClassTable();
+}
+
+void FrmRegistro::readClassTable()
+{
+    lblRisultati->setText(QStringLiteral("Esercitazioni della classe: premi su un alunno per "
+                                         "vedere le sue"));
+    busy_ = true;
+    classRegister().readClassTable(this, [this](ClassTable table) {
+        busy_ = false;
+        showClassTable(table);
+    });
+}
+
+void FrmRegistro::showClassTable(const ClassTable &table)
+{
+    table_ = table;
+    grdClasse->setRowCount(0);
+    if (table.unreadable) {
+        showOutcome(QStringLiteral("Le esercitazioni non si possono leggere: ")
+                    + *table.unreadable);
+        return;
+    }
+    grdClasse->setRowCount(int(table.rows.size()));
+    const auto fitWhenFilled = qScopeGuard([this] { fitHistoryColumns(); });
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const ClassRow &row = table.rows[r];
+        grdClasse->setItem(r, 0,
+                           item(row.pupil.inClass
+                                    ? row.pupil.name
+                                    : row.pupil.name + QStringLiteral(" (non più in classe)"),
+                                Qt::AlignLeft | Qt::AlignVCenter));
+        for (int o = 0; o < kObjectives; ++o) {
+            const ObjectiveSummary &cell = row.objectives[size_t(o)];
+            if (cell.practices == 0) {
+                grdClasse->setItem(r, o + 1, item({}));
+                continue;
+            }
+            auto *it = item(QStringLiteral("%1 · %2").arg(cell.practices).arg(cell.latestGrade));
+            QFont plain = grdClasse->font();
+            plain.setBold(false);
+            plain.setPointSizeF(9);
+            it->setFont(plain);
+            it->setBackground(gradeColour(cell.latestGrade));
+            it->setForeground(QColor(Qt::black));
+            it->setToolTip(QStringLiteral("%1 esercitazioni; l'ultima: %2")
+                               .arg(cell.practices)
+                               .arg(cell.latestGrade));
+            grdClasse->setItem(r, o + 1, it);
+        }
+    }
+    // An empty register says so, unless the line already tells why (the deletion just done).
+    if (table.rows.isEmpty() && lblEsito->text().isEmpty())
+        showOutcome(QStringLiteral("Nessun alunno nel registro."));
+}
+
+void FrmRegistro::showHistoryOf(int classRow)
+{
+    if (busy_ || classRow < 0 || classRow >= table_.rows.size())
+        return;
+    const Pupil pupil = table_.rows[classRow].pupil;
+    busy_ = true;
+    classRegister().readHistory(pupil.id, this, [this, pupil](PupilHistory history) {
+        busy_ = false;
+        if (history.pupil.name.isEmpty())
+            history.pupil = pupil;
+        showHistory(history);
+    });
+}
+
+void FrmRegistro::showHistory(const PupilHistory &history)
+{
+    history_ = history;
+    showingHistory(true);
+    lblRisultati->setText(QStringLiteral("Esercitazioni di ") + history.pupil.name
+                          + QStringLiteral(": premi su una per vedere i suoi esercizi"));
+    lstRighe->clear();
+    grdStoria->setRowCount(0);
+    if (history.unreadable) {
+        showOutcome(QStringLiteral("Le esercitazioni non si possono leggere: ")
+                    + *history.unreadable);
+        picGrafico->setPoints({}, 0);
+        return;
+    }
+    showOutcome(history.practices.isEmpty()
+                    ? history.pupil.name + QStringLiteral(" non ha ancora esercitazioni.")
+                    : QString());
+    grdStoria->setRowCount(int(history.practices.size()));
+    for (int r = 0; r < history.practices.size(); ++r) {
+        const PracticeRecord &p = history.practices[r];
+        const QDateTime at = p.started.toLocalTime();
+        const QStringList cells{
+            at.toString(u"dd/MM/yyyy"),
+            at.toString(u"HH:mm"),
+            QString::number(p.objective),
+            QString::number(p.level),
+            operationSetTitle(p.operationSet).value_or(QString::number(p.operationSet)),
+            QString::number(p.exercises),
+            QString::number(p.right),
+            QString::number(p.helps),
+            QString::number(p.interventions),
+            p.totalTime.isEmpty() ? QStringLiteral("%1 s").arg(p.totalSeconds) : p.totalTime,
+            p.grade,
+            p.completed ? QStringLiteral("sì") : QStringLiteral("no"),
+        };
+        for (int c = 0; c < cells.size(); ++c)
+            grdStoria->setItem(r, c, item(cells[c]));
+        grdStoria->item(r, kSetColumn)->setToolTip(cells[kSetColumn]);
+        grdStoria->item(r, 10)->setBackground(gradeColour(p.grade));
+    }
+    fitHistoryColumns();
+    // The chart of the newest practice's objective until a practice is chosen.
+    const int objective = history.practices.isEmpty() ? 0 : history.practices.first().objective;
+    picGrafico->setPoints(progressPoints(history.practices, objective), objective);
+}
+
+void FrmRegistro::fitHistoryColumns()
+{
+    grdStoria->resizeColumnsToContents();
+    int others = 0;
+    for (int c = 0; c < grdStoria->columnCount(); ++c)
+        if (c != kSetColumn)
+            others += grdStoria->columnWidth(c);
+    const int room = grdStoria->viewport()->width() - others;
+    grdStoria->setColumnWidth(
+        kSetColumn, std::clamp(room, 60, std::max(60, grdStoria->columnWidth(kSetColumn))));
+}
+
+void FrmRegistro::afterResize()
+{
+    if (grdStoria)
+        fitHistoryColumns();
+}
+
+void FrmRegistro::showLinesOf(int historyRow)
+{
+    if (busy_ || !history_ || historyRow < 0 || historyRow >= history_->practices.size())
+        return;
+    const PracticeRecord &practice = history_->practices[historyRow];
+    picGrafico->setPoints(progressPoints(history_->practices, practice.objective),
+                          practice.objective);
+    const QString id = practice.id;
+    busy_ = true;
+    classRegister().readLogLines(id, this, [this](std::optional<QStringList> lines) {
+        busy_ = false;
+        lstRighe->clear();
+        if (!lines) {
+            showOutcome(QStringLiteral("Gli esercizi di questa esercitazione non si possono "
+                                       "leggere."));
+            return;
+        }
+        showOutcome({});
+        lstRighe->addItems(*lines);
+    });
+}
+
+void FrmRegistro::cmdIndietro_MouseDown()
+{
+    if (busy_)
+        return;
+    showOutcome({});
+    if (history_) {
+        history_.reset();
+        showingHistory(false);
+        readClassTable();
+        return;
+    }
+    fraRisultati->hide();
+    fraClasse->show();
+    readClass();
+}
+
+void FrmRegistro::cmdEsporta_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    const QString proposed
+        = registerCsvFileName(program.services().clock.currentDateTime().toLocalTime().date());
+    const auto chosen
+        = program.services().questions.saveFile(QStringLiteral("Esporta il registro"), proposed);
+    if (!chosen) {
+        showOutcome(QStringLiteral("Esportazione annullata."));
+        return;
+    }
+    exportTo(*chosen);
+}
+
+void FrmRegistro::exportTo(const QString &file)
+{
+    busy_ = true;
+    classRegister().readEverything(this, [this, file](RegisterContents contents) {
+        busy_ = false;
+        if (contents.unreadable) {
+            showOutcome(QStringLiteral("Il registro non è stato esportato: ")
+                        + *contents.unreadable);
+            return;
+        }
+        if (!program.services().files.replace(file, registerCsv(contents))) {
+            showOutcome(QStringLiteral("Il file %1 non si può scrivere: il registro non è stato "
+                                       "esportato.")
+                            .arg(file));
+            return;
+        }
+        showOutcome(QStringLiteral("Registro esportato in %1: %2 esercitazioni.")
+                        .arg(file)
+                        .arg(contents.practices.size()));
+    });
+}
+
+void FrmRegistro::cmdStampa_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    Printer &printer = program.services().printer;
+    MessageBox &messages = program.services().messages;
+    const QString date = program.services().clock.shortDate();
+    if (history_) {
+        const QList<ProgressPoint> points = picGrafico->points();
+        const int objective = picGrafico->objective();
+        printHistory(printer, messages, *history_, date,
+                     [&] { return chartPicture(points, objective); });
+    } else {
+        printClassTable(printer, messages, table_, date);
+    }
+}
+
+void FrmRegistro::cmdCancella_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    busy_ = true;
+    classRegister().readSize(this, [this](RegisterSize size) {
+        busy_ = false;
+        deleteAfterAsking(size);
+    });
+}
+
+void FrmRegistro::deleteAfterAsking(const RegisterSize &size)
+{
+    if (size.unreadable) {
+        showOutcome(QStringLiteral("Il registro non si può leggere: ") + *size.unreadable);
+        return;
+    }
+    const bool yes = program.services().questions.yesNo(
+        QStringLiteral("Vuoi cancellare tutto il registro? Saranno cancellate %1 esercitazioni "
+                       "e %2 alunni. La password resta.")
+            .arg(size.practices)
+            .arg(size.pupils));
+    if (!yes) {
+        showOutcome(QStringLiteral("Il registro non è stato cancellato."));
+        return;
+    }
+    busy_ = true;
+    classRegister().deleteEverything(this, [this, size](RegisterOutcome outcome) {
+        busy_ = false;
+        if (!outcome.ok) {
+            showOutcome(QStringLiteral("Il registro non è stato cancellato: ") + outcome.reason);
+            return;
+        }
+        showOutcome(QStringLiteral("Registro cancellato: %1 esercitazioni e %2 alunni.")
+                        .arg(size.practices)
+                        .arg(size.pupils));
+        history_.reset();
+        showingHistory(false);
+        readClassTable();
+    });
+}
+
+void FrmRegistro::cmdInvia_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    busy_ = true;
+    classRegister().sendPending(this, [this](RegisterOutcome outcome) {
+        busy_ = false;
+        showPending();
+        showOutcome(outcome.ok ? QString() : QStringLiteral("Non inviate: ") + outcome.reason);
+    });
+}
