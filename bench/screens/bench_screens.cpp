@@ -23,10 +23,12 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,13 +54,10 @@ struct BenchProgram : TestProgram
 class PaintWatch : public QObject
 {
 public:
-    int unpainted = 0;
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && !watched->property("benchPainted").toBool()) {
+        if (e->type() == QEvent::Paint)
             watched->setProperty("benchPainted", true);
-            --unpainted;
-        }
         return false;
     }
 };
@@ -66,15 +65,25 @@ public:
 void waitForPaint(const std::vector<QWidget *> &widgets)
 {
     PaintWatch watch;
+    std::vector<QPointer<QWidget>> watched;
     for (QWidget *w : widgets) {
         w->setProperty("benchPainted", false);
         w->installEventFilter(&watch);
-        ++watch.unpainted;
+        watched.emplace_back(w);
     }
-    while (watch.unpainted > 0)
+    // A screen may close or hide itself as it opens (a panel with nothing to offer): what is gone
+    // or hidden is not waited for.
+    const auto waiting = [&watched] {
+        return std::any_of(watched.begin(), watched.end(), [](const QPointer<QWidget> &w) {
+            return w && w->isVisible() && !w->property("benchPainted").toBool();
+        });
+    };
+    while (waiting())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    for (QWidget *w : widgets)
-        w->removeEventFilter(&watch);
+    for (const QPointer<QWidget> &w : watched) {
+        if (w)
+            w->removeEventFilter(&watch);
+    }
 }
 
 // The client areas of every screen on view: an opening may show more than one (the worksheet
