@@ -86,6 +86,11 @@ void waitForPaint(const std::vector<QWidget *> &widgets)
     }
 }
 
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The client areas of every screen on view: an opening may show more than one (the worksheet
 // backdrop shows the intro in front of it).
 std::vector<QWidget *> clientsOnView(const Program &program)
@@ -358,8 +363,16 @@ void BM_OpenFloor(benchmark::State &state, ScreenId id)
 void BM_Relayout(benchmark::State &state, ScreenId id)
 {
     BenchProgram p;
-    Form *f = p.program->show(id);
-    waitForPaint({f->client()});
+    QPointer<Form> f = p.program->show(id);
+    if (f)
+        waitForPaint({f->client()});
+    // A screen that closes itself at once (the register's, with no register to open) has
+    // nothing to lay out.
+    flushDeferredDeletes();
+    if (!f || !f->isVisible()) {
+        state.SkipWithError("the screen closed itself as it opened");
+        return;
+    }
     f->showNormal();
     const QSize frame = f->size() - f->client()->size();
     bool flip = false;
