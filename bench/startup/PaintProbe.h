@@ -2,6 +2,9 @@
 
 // Ends the program right after its window has been painted for the first time, and prints
 // the time since main() started and the peak memory, as "<name> <ms> <peak KiB>".
+// The first paint of any widget of the window counts: a screen that opens with something
+// drawn over its whole client (the start screen's closed curtains) shows its first frame
+// without painting the client under it.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,12 +24,17 @@ public:
         , clock_(clock)
     { }
 
-    void watch(QWidget *window) { window->installEventFilter(this); }
+    void watch(QWidget *w)
+    {
+        window_ = w->window();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !done_) {
+        if (event->type() == QEvent::Paint && !done_ && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == window_) {
             done_ = true;
             // The whole window, children included, is painted in this same pass.
             QTimer::singleShot(0, this, [this] {
@@ -44,5 +52,6 @@ protected:
 private:
     const char *name_;
     QElapsedTimer &clock_;
+    const QWidget *window_ = nullptr;
     bool done_ = false;
 };

@@ -322,6 +322,30 @@ private slots:
                                 .arg(needs.height())));
     }
 
+    // The curtains pass over the captions for a moment: while they draw back, every caption is
+    // already drawn in the size it keeps once they are open, not shrunk into the strip they leave.
+    void captionsKeepTheirSizeAsTheCurtainsOpen()
+    {
+        frmInizio *f = startChosen(*t, 3, 2);
+        resizeClient(f, {1021, 724});
+        const double closed = f->curtainRightTwips();
+        while (f->TimerTendine().isActive() && f->curtainRightTwips() > closed / 2)
+            f->TimerTendine_Timer();
+        QVERIFY(f->TimerTendine().isActive());
+        f->grab();
+        const auto opening = currentFonts(f);
+        openCurtains(f);
+        f->grab();
+        QStringList changed;
+        for (QWidget *w : textsfit::captioned(f)) {
+            if (opening.value(w) != w->font())
+                changed << u"%1 %2 -> %3 pt"_s.arg(w->objectName())
+                               .arg(opening.value(w).pointSizeF())
+                               .arg(w->font().pointSizeF());
+        }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+    }
+
     // A caption is made as small as it must be, down to the smallest size: in a box that takes
     // it only a point above that size, it gets the largest size that fits there; where nothing
     // fits, the smallest.

@@ -42,9 +42,13 @@ int verticalAlignment(const QWidget *w)
     return label ? int(label->alignment() & Qt::AlignVertical_Mask) : int(Qt::AlignVCenter);
 }
 
-// Whether `w` paints over what lies under it.
+constexpr const char *kPassingCover = "passingCover";
+
+// Whether `w` paints over what lies under it for good.
 bool paintsOver(const QWidget *w)
 {
+    if (w->property(kPassingCover).toBool())
+        return false;
     return w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
         || qobject_cast<const QLineEdit *>(w);
 }
@@ -130,6 +134,11 @@ QRect textBox(const QWidget *w)
         return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
     return w->rect();
+}
+
+void setPassingCover(QWidget *w)
+{
+    w->setProperty(kPassingCover, true);
 }
 
 bool wrapsWords(const QWidget *w)
@@ -244,8 +253,8 @@ QRect CaptionFitter::roomOf(const Caption &c) const
             continue;
         room = uncovered(room, s->geometry());
     }
-    // Covered all over by several together (the start screen's curtains, closed), it is not
-    // seen, and may not be drawn again before they draw back: it is ready for its whole box.
+    // Covered all over by several together, it is not seen, and may not be drawn again before
+    // they move: it is ready for its whole box.
     return room.isEmpty() ? whole : room;
 }
 

@@ -37,6 +37,11 @@ QString shownText(const QWidget *w);
 // The rectangle, in the widget's coordinates, that its caption is laid out in.
 QRect textBox(const QWidget *w);
 
+// Marks `w` as a cover that passes over its siblings only for a moment (the start screen's
+// curtains as they draw back): the captions under it are fitted to their whole room, once, and
+// not again at every step it moves.
+void setPassingCover(QWidget *w);
+
 // Whether the control may wrap its caption at blanks (a label the screen set to one line may not).
 bool wrapsWords(const QWidget *w);
 // How many lines `text` may take: the lines the design gives it (its line breaks, or, where words

@@ -11,6 +11,7 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/TextFit.h"
 #include "screens/start/frmInizioControls.h"
 #include "settings/SettingsLine.h"
 
@@ -50,6 +51,9 @@ frmInizio::frmInizio(Program &runningProgram)
     connect(&program, &Program::formUnloaded, this, &frmInizio::updateExclusiveScreens);
     buildMenus();
 
+    // The curtains draw back within a second: what they cover is fitted for the open screen.
+    setPassingCover(Picture1);
+    setPassingCover(Picture2);
     timer_.setObjectName(QStringLiteral("TimerTendine"));
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &frmInizio::TimerTendine_Timer);
