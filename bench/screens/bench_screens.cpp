@@ -5,6 +5,7 @@
 // measured; screens not built yet are left out.
 
 #include "QtBenchmarkMain.h"
+#include "support/ClassNames.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenList.h"
 
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -39,7 +41,7 @@ namespace {
 // start screen leaves it.
 struct BenchProgram : TestProgram
 {
-    BenchProgram()
+    explicit BenchProgram(ScreenId id)
     {
         Stato &s = stato();
         s.tipoOperazioni = 7;
@@ -47,7 +49,18 @@ struct BenchProgram : TestProgram
         chooseObjective(s, 5);
         chooseLevel(s, 0);
         s.nomeAlunno = QStringLiteral("Mario");
+        // A full class of forty in the register: "Chi sei?" shows forty names, and the register
+        // screen its class list past the teacher's password.
+        if (id != ScreenId::ChiSei && id != ScreenId::Registro)
+            return;
+        classRegister.present = true;
+        for (const QString &name : fortyPupils())
+            classRegister.enrol(name);
+        classRegister.password = QStringLiteral("maestra");
     }
+
+    // Before every opening: the register screen asks for the password each time.
+    void beforeOpening() { questions.passwords = {QStringLiteral("maestra")}; }
 };
 
 // Until every widget has been painted once.
@@ -106,8 +119,10 @@ std::vector<QWidget *> clientsOnView(const Program &program)
 // What a floor window copies of one control.
 struct Blueprint
 {
-    enum Kind { Label, Button, Frame, TextBox, Picture } kind = Label;
+    enum Kind { Label, Button, Frame, TextBox, List, Picture } kind = Label;
     QString text = {};
+    // Lists: their lines.
+    QStringList lines = {};
     QFont font;
     QPalette palette;
     QRect geometry;
@@ -147,6 +162,12 @@ WindowShape shapeOf(Form *f)
     if (f->menuWidget())
         shape.menus = int(f->menuBar()->actions().size());
     for (QWidget *w : f->client()->findChildren<QWidget *>()) {
+        // The parts of a list (its viewport, its scroll bars) come with the floor's own list.
+        bool insideList = false;
+        for (QWidget *p = w->parentWidget(); p && p != f->client(); p = p->parentWidget())
+            insideList = insideList || qobject_cast<QAbstractItemView *>(p);
+        if (insideList)
+            continue;
         Blueprint b{.kind = Blueprint::Label,
                     .font = w->font(),
                     .palette = ownPalette(w->palette()),
@@ -177,6 +198,10 @@ WindowShape shapeOf(Form *f)
             b.kind = Blueprint::TextBox;
             b.text = edit->text();
             b.alignment = edit->alignment();
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            b.kind = Blueprint::List;
+            for (int i = 0; i < list->count(); ++i)
+                b.lines << list->item(i)->text();
         } else if (b.visible && (w->children().isEmpty() || qobject_cast<QFrame *>(w))) {
             // Something the screen draws itself (a card, a line): the floor shows its picture.
             b.kind = Blueprint::Picture;
@@ -224,6 +249,12 @@ std::unique_ptr<QMainWindow> buildFloor(const WindowShape &shape)
             auto *edit = new QLineEdit(b.text, client);
             edit->setAlignment(b.alignment);
             w = edit;
+            break;
+        }
+        case Blueprint::List: {
+            auto *list = new QListWidget(client);
+            list->addItems(b.lines);
+            w = list;
             break;
         }
         case Blueprint::Picture: {
@@ -280,10 +311,13 @@ double differingShare(const QImage &a, const QImage &b)
 
 // The timed parts are functions of their own, so that a profiler can count exactly them:
 //   valgrind --tool=callgrind --toggle-collect='*openScreenOnce*' bench_screens ...
-[[gnu::noinline]] void openScreenOnce(Program &program, ScreenId id)
+[[gnu::noinline]] void openScreenOnce(BenchProgram &p, ScreenId id)
 {
-    program.show(id);
-    waitForPaint(clientsOnView(program));
+    p.program->show(id);
+    // "Avanti" gives "Chi sei?" the class as it shows it.
+    if (id == ScreenId::ChiSei)
+        emit p.program->pupilChoiceRequested(p.classRegister.pupils);
+    waitForPaint(clientsOnView(*p.program));
 }
 
 using FloorWindows = std::vector<std::unique_ptr<QMainWindow>>;
@@ -305,14 +339,16 @@ using FloorWindows = std::vector<std::unique_ptr<QMainWindow>>;
 // showed are unloaded between openings.
 void BM_OpenScreen(benchmark::State &state, ScreenId id)
 {
-    BenchProgram p;
+    BenchProgram p(id);
+    p.beforeOpening();
     for (auto _ : state) {
-        openScreenOnce(*p.program, id);
+        openScreenOnce(p, id);
         state.PauseTiming();
         for (auto forms = p.program->loadedForms(); !forms.empty();
              forms = p.program->loadedForms())
             p.program->unload(forms.back());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        p.beforeOpening();
         state.ResumeTiming();
     }
 }
@@ -322,8 +358,9 @@ void BM_OpenFloor(benchmark::State &state, ScreenId id)
     ScreenShape shape;
     std::vector<QImage> screenPictures;
     {
-        BenchProgram p;
-        openScreenOnce(*p.program, id);
+        BenchProgram p(id);
+        p.beforeOpening();
+        openScreenOnce(p, id);
         for (QWidget *client : clientsOnView(*p.program)) {
             shape.push_back(shapeOf(static_cast<Form *>(client->window())));
             screenPictures.push_back(client->grab().toImage());
@@ -362,7 +399,8 @@ void BM_OpenFloor(benchmark::State &state, ScreenId id)
 
 void BM_Relayout(benchmark::State &state, ScreenId id)
 {
-    BenchProgram p;
+    BenchProgram p(id);
+    p.beforeOpening();
     QPointer<Form> f = p.program->show(id);
     if (f)
         waitForPaint({f->client()});
@@ -403,7 +441,7 @@ int main(int argc, char **argv)
     for (const ScreenId id : kEveryScreen) {
         QString name;
         {
-            BenchProgram p;
+            BenchProgram p(id);
             Form *f = p.program->load(id);
             if (!f)
                 continue;

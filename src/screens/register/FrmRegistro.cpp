@@ -43,7 +43,6 @@ FrmRegistro::FrmRegistro(Program &runningProgram)
     setBackColor(client(), rgb::LightYellow);
     buildControls(controlTable());
     buildLists();
-    buildPracticeViews();
     const auto onPressOf = [this](PushOptionButton *b, void (FrmRegistro::*handler)()) {
         connect(b, &PushOptionButton::pressedByMouse, this, handler);
     };

@@ -70,6 +70,9 @@ private:
     // The pupil chosen in the class list, or nullptr.
     const Pupil *chosenPupil() const;
     void buildPracticeViews();
+    // The practices' tables, list and chart, built at the first look at the practices: an
+    // opening shows the class list only.
+    void ensurePracticeViews();
     void readClassTable();
     void showClassTable(const ClassTable &table);
     void showHistory(const PupilHistory &history);

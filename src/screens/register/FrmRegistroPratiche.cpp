@@ -64,7 +64,11 @@ QTableWidget *makeTable(QWidget *parent, const char *name, const QString &access
     font.setBold(true);
     table->setFont(font);
     table->horizontalHeader()->setFont(font);
-    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: #000080; }"));
+    // Colours by palette: a style sheet would make the table restyle itself as it opens.
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    table->setPalette(palette);
     return table;
 }
 
@@ -133,6 +137,15 @@ void FrmRegistro::buildPracticeViews()
     showingHistory(false);
 }
 
+void FrmRegistro::ensurePracticeViews()
+{
+    if (grdClasse)
+        return;
+    buildPracticeViews();
+    recordLayout();
+    applyLayout();
+}
+
 void FrmRegistro::showingHistory(bool history)
 {
     grdClasse->setVisible(!history);
@@ -145,6 +158,7 @@ void FrmRegistro::cmdEsercitazioni_MouseDown()
 {
     if (busy_ || !unlocked_)
         return;
+    ensurePracticeViews();
     showOutcome({});
     fraClasse->hide();
     fraRisultati->show();
@@ -326,6 +340,7 @@ void FrmRegistro::cmdEsporta_MouseDown()
 {
     if (busy_ || !unlocked_)
         return;
+    ensurePracticeViews();
     const QString proposed
         = registerCsvFileName(program.services().clock.currentDateTime().toLocalTime().date());
     const auto chosen
@@ -363,6 +378,7 @@ void FrmRegistro::cmdStampa_MouseDown()
 {
     if (busy_ || !unlocked_)
         return;
+    ensurePracticeViews();
     Printer &printer = program.services().printer;
     MessageBox &messages = program.services().messages;
     const QString date = program.services().clock.shortDate();
@@ -380,6 +396,7 @@ void FrmRegistro::cmdCancella_MouseDown()
 {
     if (busy_ || !unlocked_)
         return;
+    ensurePracticeViews();
     busy_ = true;
     classRegister().readSize(this, [this](RegisterSize size) {
         busy_ = false;
