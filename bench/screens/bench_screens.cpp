@@ -311,12 +311,18 @@ double differingShare(const QImage &a, const QImage &b)
 
 // The timed parts are functions of their own, so that a profiler can count exactly them:
 //   valgrind --tool=callgrind --toggle-collect='*openScreenOnce*' bench_screens ...
-[[gnu::noinline]] void openScreenOnce(BenchProgram &p, ScreenId id)
+Form *showScreen(BenchProgram &p, ScreenId id)
 {
-    p.program->show(id);
+    Form *f = p.program->show(id);
     // "Avanti" gives "Chi sei?" the class as it shows it.
     if (id == ScreenId::ChiSei)
         emit p.program->pupilChoiceRequested(p.classRegister.pupils);
+    return f;
+}
+
+[[gnu::noinline]] void openScreenOnce(BenchProgram &p, ScreenId id)
+{
+    showScreen(p, id);
     waitForPaint(clientsOnView(*p.program));
 }
 
@@ -401,7 +407,7 @@ void BM_Relayout(benchmark::State &state, ScreenId id)
 {
     BenchProgram p(id);
     p.beforeOpening();
-    QPointer<Form> f = p.program->show(id);
+    QPointer<Form> f = showScreen(p, id);
     if (f)
         waitForPaint({f->client()});
     // A screen that closes itself at once (the register's, with no register to open) has

@@ -629,6 +629,17 @@ void RegisterClient::readEverything(QObject *context, std::function<void(Registe
         [](Shared &) { return unanswered<RegisterContents>(); }, std::move(done));
 }
 
+void RegisterClient::readCsv(QObject *context, std::function<void(RegisterCsvFile)> done)
+{
+    post<RegisterCsvFile>(
+        context,
+        [](Shared &s) {
+            return registerCsvFile(readStore<RegisterContents>(
+                s, [](RegisterStore &store) { return store.everything(); }));
+        },
+        [](Shared &) { return unanswered<RegisterCsvFile>(); }, std::move(done));
+}
+
 void RegisterClient::readSize(QObject *context, std::function<void(RegisterSize)> done)
 {
     post<RegisterSize>(

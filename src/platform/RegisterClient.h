@@ -62,6 +62,7 @@ public:
     void readLogLines(const QString &practiceId, QObject *context,
                       std::function<void(std::optional<QStringList>)> done) override;
     void readEverything(QObject *context, std::function<void(RegisterContents)> done) override;
+    void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done) override;
     void readSize(QObject *context, std::function<void(RegisterSize)> done) override;
     // Records waiting in the pending file stay (see the definition).
     void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done) override;

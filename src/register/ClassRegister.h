@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/RegisterCsv.h"
 #include "register/RegisterTypes.h"
 
 #include <QObject>
@@ -86,6 +87,14 @@ public:
     {
         (void)context;
         done(RegisterContents{{}, {}, noRegister()});
+    }
+    // The export of everything (RegisterCsv.h), made off the caller's thread where the reading
+    // is: a large class's file is not built on the screens' thread.
+    virtual void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done)
+    {
+        readEverything(context, [done = std::move(done)](const RegisterContents &contents) {
+            done(registerCsvFile(contents));
+        });
     }
     virtual void readSize(QObject *context, std::function<void(RegisterSize)> done)
     {

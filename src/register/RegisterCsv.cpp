@@ -63,3 +63,10 @@ QString registerCsvFileName(const QDate &day)
 {
     return QStringLiteral("registro-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
 }
+
+RegisterCsvFile registerCsvFile(const RegisterContents &contents)
+{
+    if (contents.unreadable)
+        return RegisterCsvFile{{}, 0, contents.unreadable};
+    return RegisterCsvFile{registerCsv(contents), contents.practices.size(), std::nullopt};
+}

@@ -12,5 +12,15 @@
 // gets a leading "'".
 QByteArray registerCsv(const RegisterContents &contents);
 
+// The export as made where the register is read: the file's bytes and how many practices it
+// holds, or why the register could not be read.
+struct RegisterCsvFile
+{
+    QByteArray bytes;
+    qsizetype practices = 0;
+    std::optional<QString> unreadable;
+};
+RegisterCsvFile registerCsvFile(const RegisterContents &contents);
+
 // The file name offered for the export: "registro-yyyy-MM-dd.csv".
 QString registerCsvFileName(const QDate &day);

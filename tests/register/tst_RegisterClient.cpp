@@ -227,6 +227,12 @@ void TestRegisterClient::teacherReads()
     QVERIFY(all.wait());
     QCOMPARE(all.value->practices.size(), 1);
     QCOMPARE(all.value->pupils.size(), 1);
+    Answer<RegisterCsvFile> csv;
+    client.readCsv(this, csv.callback());
+    QVERIFY(csv.wait());
+    QVERIFY(!csv.value->unreadable);
+    QCOMPARE(csv.value->practices, 1);
+    QCOMPARE(csv.value->bytes, registerCsv(*all.value));
     Answer<RegisterSize> size;
     client.readSize(this, size.callback());
     QVERIFY(size.wait());

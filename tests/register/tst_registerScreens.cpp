@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeZone>
 
@@ -844,6 +845,63 @@ private slots:
         settle();
         QVERIFY(controlOf(f, u"grdClasse"_s)->isVisible());
         QVERIFY(!history->isVisible());
+    }
+
+    // A press on an objective's cell of the class table charts that objective; on the name, or
+    // on an objective the pupil never practised, the newest practice's.
+    void pressOnAnObjectiveChartsIt_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("charted");
+        QTest::newRow("the name") << 0 << 1;
+        QTest::newRow("objective 3") << 3 << 3;
+        QTest::newRow("objective 1") << 1 << 1;
+        QTest::newRow("objective 5, never practised") << 5 << 1;
+    }
+    void pressOnAnObjectiveChartsIt()
+    {
+        QFETCH(int, column);
+        QFETCH(int, charted);
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        auto *table = controlOf<QTableWidget>(f, u"grdClasse"_s);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(0, column)).center());
+        settle();
+        QVERIFY(controlOf(f, u"grdStoria"_s)->isVisible());
+        auto *chart = f->findChild<ProgressChart *>(u"picGrafico"_s);
+        QCOMPARE(chart->objective(), charted);
+        QCOMPARE(chart->points(), progressPoints(reg().records, charted));
+    }
+
+    // In the smallest window every column of a history reads whole without a sideways scroll:
+    // the longest operation set goes on to further lines, in a row high enough for them.
+    void historyReadsWholeInTheSmallestWindow()
+    {
+        classWithPractices();
+        for (PracticeRecord &r : reg().records)
+            r.operationSet = 7;
+        Form *f = practicesShown();
+        QVERIFY(f);
+        resizeClient(f, {790, 560});
+        QTableWidget *history = historyOf(f, 0);
+        QVERIFY(history);
+        QCOMPARE(history->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(history->font());
+        QStringList cut;
+        for (int r = 0; r < history->rowCount(); ++r) {
+            for (int c = 0; c < history->columnCount(); ++c) {
+                const QString text = history->item(r, c)->text();
+                const QRect needs = metrics.boundingRect(
+                    QRect(0, 0, history->columnWidth(c) - 6, 10000), Qt::TextWordWrap, text);
+                if (needs.width() > history->columnWidth(c) - 6
+                    || needs.height() > history->rowHeight(r))
+                    cut << u"%1,%2 \"%3\""_s.arg(r).arg(c).arg(text);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(history->rowHeight(0) >= 2 * metrics.lineSpacing());
     }
 
     void chartPointsAreMarksAndSecondsPerExercise()

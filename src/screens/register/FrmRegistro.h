@@ -48,8 +48,9 @@ public:
     void cmdEsporta_MouseDown();
     void cmdStampa_MouseDown();
     void cmdCancella_MouseDown();
-    // A press on a row of the class table, and on a practice of the history.
-    void showHistoryOf(int classRow);
+    // A press on a row of the class table (on an objective's cell: its chart), and on a practice
+    // of the history.
+    void showHistoryOf(int classRow, int objective = 0);
     void showLinesOf(int historyRow);
 
     bool unlocked() const { return unlocked_; }
@@ -75,7 +76,8 @@ private:
     void ensurePracticeViews();
     void readClassTable();
     void showClassTable(const ClassTable &table);
-    void showHistory(const PupilHistory &history);
+    // The chart shows `objective` where the pupil has practices of it, else the newest one's.
+    void showHistory(const PupilHistory &history, int objective = 0);
     void showingHistory(bool history);
     void exportTo(const QString &file);
     void deleteAfterAsking(const RegisterSize &size);

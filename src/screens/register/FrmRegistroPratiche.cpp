@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -116,6 +117,8 @@ void FrmRegistro::buildPracticeViews()
          QStringLiteral("Liv."), QStringLiteral("Operazioni"), QStringLiteral("Esercizi"),
          QStringLiteral("Esatte"), QStringLiteral("Aiuti"), QStringLiteral("Interventi"),
          QStringLiteral("Tempo"), QStringLiteral("Giudizio"), QStringLiteral("Completata")});
+    // A long operation set goes on to a second line (see fitHistoryColumns()).
+    grdStoria->setWordWrap(true);
     lstRighe = new QListWidget(fraRisultati);
     lstRighe->setObjectName(QStringLiteral("lstRighe"));
     lstRighe->setAccessibleName(QStringLiteral("Esercizi dell'esercitazione scelta"));
@@ -131,7 +134,7 @@ void FrmRegistro::buildPracticeViews()
     setDesignTwips(lstRighe, QRectF(0, kLinesTop, kLinesWidth, kLinesHeight));
     setDesignTwips(picGrafico, QRectF(kChartLeft, kLinesTop, kChartWidth, kLinesHeight));
     connect(grdClasse, &QTableWidget::cellClicked, this,
-            [this](int row, int) { showHistoryOf(row); });
+            [this](int row, int column) { showHistoryOf(row, column); });
     connect(grdStoria, &QTableWidget::cellClicked, this,
             [this](int row, int) { showLinesOf(row); });
     showingHistory(false);
@@ -209,9 +212,11 @@ void FrmRegistro::showClassTable(const ClassTable &table)
             it->setFont(plain);
             it->setBackground(gradeColour(cell.latestGrade));
             it->setForeground(QColor(Qt::black));
-            it->setToolTip(QStringLiteral("%1 esercitazioni; l'ultima: %2")
-                               .arg(cell.practices)
-                               .arg(cell.latestGrade));
+            it->setToolTip(
+                QStringLiteral("%1 esercitazioni; l'ultima: %2. Premi per vederle con il "
+                               "grafico di questo obiettivo.")
+                    .arg(cell.practices)
+                    .arg(cell.latestGrade));
             grdClasse->setItem(r, o + 1, it);
         }
     }
@@ -220,21 +225,21 @@ void FrmRegistro::showClassTable(const ClassTable &table)
         showOutcome(QStringLiteral("Nessun alunno nel registro."));
 }
 
-void FrmRegistro::showHistoryOf(int classRow)
+void FrmRegistro::showHistoryOf(int classRow, int objective)
 {
     if (busy_ || classRow < 0 || classRow >= table_.rows.size())
         return;
     const Pupil pupil = table_.rows[classRow].pupil;
     busy_ = true;
-    classRegister().readHistory(pupil.id, this, [this, pupil](PupilHistory history) {
+    classRegister().readHistory(pupil.id, this, [this, pupil, objective](PupilHistory history) {
         busy_ = false;
         if (history.pupil.name.isEmpty())
             history.pupil = pupil;
-        showHistory(history);
+        showHistory(history, objective);
     });
 }
 
-void FrmRegistro::showHistory(const PupilHistory &history)
+void FrmRegistro::showHistory(const PupilHistory &history, int objective)
 {
     history_ = history;
     showingHistory(true);
@@ -275,21 +280,41 @@ void FrmRegistro::showHistory(const PupilHistory &history)
         grdStoria->item(r, 10)->setBackground(gradeColour(p.grade));
     }
     fitHistoryColumns();
-    // The chart of the newest practice's objective until a practice is chosen.
-    const int objective = history.practices.isEmpty() ? 0 : history.practices.first().objective;
+    // The chart of the objective whose cell was pressed, or else of the newest practice's, until
+    // a practice is chosen.
+    const bool practised
+        = std::any_of(history.practices.begin(), history.practices.end(),
+                      [objective](const PracticeRecord &p) { return p.objective == objective; });
+    if (!practised)
+        objective = history.practices.isEmpty() ? 0 : history.practices.first().objective;
     picGrafico->setPoints(progressPoints(history.practices, objective), objective);
 }
 
 void FrmRegistro::fitHistoryColumns()
 {
+    // Every column as wide as its texts, but the operation set's, which takes the room left and
+    // goes on to further lines where its title is longer: the whole history reads without a
+    // sideways scroll, down to the smallest window. Room is kept for the scroll bar that a long
+    // history shows.
     grdStoria->resizeColumnsToContents();
     int others = 0;
     for (int c = 0; c < grdStoria->columnCount(); ++c)
         if (c != kSetColumn)
             others += grdStoria->columnWidth(c);
-    const int room = grdStoria->viewport()->width() - others;
-    grdStoria->setColumnWidth(
-        kSetColumn, std::clamp(room, 60, std::max(60, grdStoria->columnWidth(kSetColumn))));
+    const QFontMetrics metrics(grdStoria->font());
+    int longestWord
+        = metrics.horizontalAdvance(grdStoria->horizontalHeaderItem(kSetColumn)->text());
+    for (int r = 0; r < grdStoria->rowCount(); ++r) {
+        const QStringList words
+            = grdStoria->item(r, kSetColumn)->text().split(u' ', Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    }
+    const int padding = 2 * grdStoria->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int room = grdStoria->contentsRect().width()
+        - grdStoria->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - others;
+    grdStoria->setColumnWidth(kSetColumn, std::max(room, longestWord + padding));
+    grdStoria->resizeRowsToContents();
 }
 
 void FrmRegistro::afterResize()
@@ -355,14 +380,13 @@ void FrmRegistro::cmdEsporta_MouseDown()
 void FrmRegistro::exportTo(const QString &file)
 {
     busy_ = true;
-    classRegister().readEverything(this, [this, file](RegisterContents contents) {
+    classRegister().readCsv(this, [this, file](const RegisterCsvFile &csv) {
         busy_ = false;
-        if (contents.unreadable) {
-            showOutcome(QStringLiteral("Il registro non è stato esportato: ")
-                        + *contents.unreadable);
+        if (csv.unreadable) {
+            showOutcome(QStringLiteral("Il registro non è stato esportato: ") + *csv.unreadable);
             return;
         }
-        if (!program.services().files.replace(file, registerCsv(contents))) {
+        if (!program.services().files.replace(file, csv.bytes)) {
             showOutcome(QStringLiteral("Il file %1 non si può scrivere: il registro non è stato "
                                        "esportato.")
                             .arg(file));
@@ -370,7 +394,7 @@ void FrmRegistro::exportTo(const QString &file)
         }
         showOutcome(QStringLiteral("Registro esportato in %1: %2 esercitazioni.")
                         .arg(file)
-                        .arg(contents.practices.size()));
+                        .arg(csv.practices));
     });
 }
 

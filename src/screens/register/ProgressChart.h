@@ -17,6 +17,8 @@ struct ProgressPoint
     double mark = 0; // risposteEsatte * 10 / numOperazioni
     double secondsEach = 0; // secondiTotali / numOperazioni
     bool completed = true;
+
+    bool operator==(const ProgressPoint &) const = default;
 };
 
 // The points of `objective` among `practices` (in any order), oldest first. A practice with no
