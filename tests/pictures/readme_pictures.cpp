@@ -1,12 +1,15 @@
 // Renders the README's pictures from the real screens, offscreen, on a 1024 x 768 screen:
 //   readme_pictures OUTPUT_FOLDER
-// writes start.png, worksheet.png, practice.png, practice-help.png and certificate.png there.
+// writes start.png, worksheet.png, practice.png, practice-help.png, certificate.png,
+// register-chisei.png, register-class.png and register-pupil.png there.
 // The screens are driven through their controls with a fixed clock and a fixed random sequence,
 // so the pictures are the same on every run. Under QT_SCALE_FACTOR the screen grows with the
 // factor: the same layout, drawn in more pixels (the high-DPI check).
 
 #include "ScreenWiring.h"
+#include "support/ClassPractices.h"
 #include "support/Controls.h"
+#include "support/FakeRegister.h"
 #include "support/Fakes.h"
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,8 +163,12 @@ int main(int argc, char **argv)
     MessageRecorder messages;
     FolderFiles files(scratch.path());
     SoundRecorder sound;
-    Program program(Services{clock, random, printer, messages, files, sound}, u"operazioni"_s,
-                    makeScreen);
+    // No register until the teacher's pictures at the end.
+    FakeRegister classRegister;
+    QuestionsRecorder questions;
+    Program program(
+        Services{clock, random, printer, messages, files, sound, classRegister, questions},
+        u"operazioni"_s, makeScreen);
     program.setModalWaits(false);
 
     // The start screen, curtains open, with objective 3 and level 1 chosen.
@@ -225,6 +233,42 @@ int main(int argc, char **argv)
     if (!certificate)
         fail(u"no certificate"_s);
     save(certificate, u"certificate"_s);
+
+    // The teacher's register of a class with a history: the class at a glance, then a pupil's
+    // practices from the cell of objective 3, with the exercises of one and the chart.
+    for (Form *f : program.loadedForms()) {
+        if (f != start)
+            program.unload(f);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fillClassPractices(classRegister);
+    // "Avanti" with a class list: "Chi sei?".
+    press(start, u"Option1(2)"_s);
+    press(start, u"Option2(0)"_s);
+    press(start, u"Option3(0)"_s);
+    Form *chiSei = program.loaded(ScreenId::ChiSei);
+    if (!chiSei)
+        fail(u"Avanti with a class list showed no \"Chi sei?\""_s);
+    save(chiSei, u"register-chisei"_s);
+    program.unload(chiSei);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    classRegister.password = u"maestra"_s;
+    questions.passwords = {u"maestra"_s};
+    Form *teacher = program.show(ScreenId::Registro);
+    if (!teacher)
+        fail(u"no register screen"_s);
+    QTest::qWait(50); // the password is asked once the screen is shown
+    press(teacher, u"cmdEsercitazioni"_s);
+    save(teacher, u"register-class"_s);
+    const auto pressCell = [](QTableWidget *table, int row, int column) {
+        if (!table->isVisible() || !table->item(row, column))
+            fail(table->objectName() + u" has no such row"_s);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, column)).center());
+    };
+    pressCell(controlOf<QTableWidget>(teacher, u"grdClasse"_s), 7, 3);
+    pressCell(controlOf<QTableWidget>(teacher, u"grdStoria"_s), 1, 0);
+    save(teacher, u"register-pupil"_s);
 
     return 0;
 }
