@@ -6,6 +6,7 @@
 
 #include "QtBenchmarkMain.h"
 #include "support/ClassNames.h"
+#include "support/ClassPractices.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenList.h"
 
@@ -14,6 +15,8 @@
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/register/FrmRegistro.h"
+#include "screens/register/ProgressChart.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -429,6 +433,63 @@ void BM_Relayout(benchmark::State &state, ScreenId id)
     }
 }
 
+// A class of 30 pupils with 200 practices each (twenty log lines a practice), every objective.
+void fillFullClass(FakeRegister &reg)
+{
+    reg.pupils.clear();
+    reg.records.clear();
+    for (const QString &name : fortyPupils().mid(0, 30))
+        reg.enrol(name);
+    for (const Pupil &pupil : std::as_const(reg.pupils)) {
+        for (int n = 0; n < 200; ++n)
+            reg.records << classPractice(pupil.id, n, 1 + n % 6, std::min(20, 8 + n / 10),
+                                         n % 5 != 4);
+    }
+}
+
+// The register screen of a full class showing what the teacher asked for, until painted: the
+// class at a glance, or one pupil's 200 practices with the chart. The register's own reading
+// is the tests' register answering from memory (the store's is measured in bench_register): this
+// is the screens' thread's share.
+void BM_RegisterShows(benchmark::State &state, bool history)
+{
+    BenchProgram p(ScreenId::Registro);
+    fillFullClass(p.classRegister);
+    p.beforeOpening();
+    auto *f = qobject_cast<FrmRegistro *>(showScreen(p, ScreenId::Registro));
+    if (!f) {
+        state.SkipWithError("no register screen");
+        return;
+    }
+    waitForPaint({f->client()});
+    if (!f->unlocked()) {
+        state.SkipWithError("the register screen stayed locked");
+        return;
+    }
+    f->cmdEsercitazioni_MouseDown();
+    auto *classTable = f->findChild<QTableWidget *>(QStringLiteral("grdClasse"));
+    auto *pupilTable = f->findChild<QTableWidget *>(QStringLiteral("grdStoria"));
+    auto *chart = f->findChild<ProgressChart *>();
+    waitForPaint({classTable->viewport()});
+    for (auto _ : state) {
+        if (history) {
+            f->showHistoryOf(15);
+            waitForPaint({pupilTable->viewport(), chart});
+        } else {
+            f->cmdEsercitazioni_MouseDown();
+            waitForPaint({classTable->viewport()});
+        }
+        state.PauseTiming();
+        if (history) {
+            f->cmdIndietro_MouseDown();
+            waitForPaint({classTable->viewport()});
+        }
+        state.ResumeTiming();
+    }
+    if (history && pupilTable->rowCount() != 200)
+        state.SkipWithError("the history did not show 200 practices");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -469,6 +530,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("Relayout/" + n).c_str(), BM_Relayout, id)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("RegisterShows/classTable", BM_RegisterShows, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RegisterShows/history", BM_RegisterShows, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -62,7 +62,7 @@ private:
     static std::span<const ControlRow> controlTable();
     // The tables' columns in sight: a pupil's history gives the operation set what the others
     // leave, the class table gives the names at most a fifth.
-    void fitHistoryColumns();
+    void fitTableColumns();
     void buildLists();
     ClassRegister &classRegister();
     void showClass(const ClassList &list);

@@ -17,10 +17,12 @@
 #include "screens/register/FrmRegistroControls.h"
 #include "screens/register/ProgressChart.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -117,7 +119,7 @@ void FrmRegistro::buildPracticeViews()
          QStringLiteral("Liv."), QStringLiteral("Operazioni"), QStringLiteral("Esercizi"),
          QStringLiteral("Esatte"), QStringLiteral("Aiuti"), QStringLiteral("Interventi"),
          QStringLiteral("Tempo"), QStringLiteral("Giudizio"), QStringLiteral("Completata")});
-    // A long operation set goes on to a second line (see fitHistoryColumns()).
+    // A long operation set goes on to a second line (see fitTableColumns()).
     grdStoria->setWordWrap(true);
     lstRighe = new QListWidget(fraRisultati);
     lstRighe->setObjectName(QStringLiteral("lstRighe"));
@@ -191,7 +193,7 @@ void FrmRegistro::showClassTable(const ClassTable &table)
         return;
     }
     grdClasse->setRowCount(int(table.rows.size()));
-    const auto fitWhenFilled = qScopeGuard([this] { fitHistoryColumns(); });
+    const auto fitWhenFilled = qScopeGuard([this] { fitTableColumns(); });
     for (int r = 0; r < table.rows.size(); ++r) {
         const ClassRow &row = table.rows[r];
         grdClasse->setItem(r, 0,
@@ -279,7 +281,7 @@ void FrmRegistro::showHistory(const PupilHistory &history, int objective)
         grdStoria->item(r, kSetColumn)->setToolTip(cells[kSetColumn]);
         grdStoria->item(r, 10)->setBackground(gradeColour(p.grade));
     }
-    fitHistoryColumns();
+    fitTableColumns();
     // The chart of the objective whose cell was pressed, or else of the newest practice's, until
     // a practice is chosen.
     const bool practised
@@ -290,37 +292,100 @@ void FrmRegistro::showHistory(const PupilHistory &history, int objective)
     picGrafico->setPoints(progressPoints(history.practices, objective), objective);
 }
 
-void FrmRegistro::fitHistoryColumns()
+void FrmRegistro::fitTableColumns()
 {
-    // Every column as wide as its texts, but the operation set's, which takes the room left and
-    // goes on to further lines where its title is longer: the whole history reads without a
-    // sideways scroll, down to the smallest window. Room is kept for the scroll bar that a long
-    // history shows.
-    grdStoria->resizeColumnsToContents();
-    int others = 0;
-    for (int c = 0; c < grdStoria->columnCount(); ++c)
-        if (c != kSetColumn)
-            others += grdStoria->columnWidth(c);
-    const QFontMetrics metrics(grdStoria->font());
-    int longestWord
-        = metrics.horizontalAdvance(grdStoria->horizontalHeaderItem(kSetColumn)->text());
-    for (int r = 0; r < grdStoria->rowCount(); ++r) {
-        const QStringList words
-            = grdStoria->item(r, kSetColumn)->text().split(u' ', Qt::SkipEmptyParts);
-        for (const QString &word : words)
-            longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    if (!grdClasse)
+        return;
+    // Room is kept for the scroll bar that a long table shows.
+    const auto roomOf = [](const QTableWidget *table) {
+        return table->contentsRect().width()
+            - table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    };
+    // What the item's delegate adds around its text.
+    const auto paddingOf = [](const QTableWidget *table) {
+        return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+            + 4;
+    };
+
+    if (grdClasse->isVisibleTo(this)) {
+        // The names as wide as the longest, at most a fifth of the table: a longer one wraps.
+        int names = grdClasse->horizontalHeader()->sectionSizeHint(0);
+        const QFontMetrics metrics(grdClasse->font());
+        for (int r = 0; r < grdClasse->rowCount(); ++r) {
+            if (const QTableWidgetItem *it = grdClasse->item(r, 0))
+                names
+                    = std::max(names, metrics.horizontalAdvance(it->text()) + paddingOf(grdClasse));
+        }
+        grdClasse->setColumnWidth(0, std::min(names, roomOf(grdClasse) / 5));
     }
-    const int padding = 2 * grdStoria->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-    const int room = grdStoria->contentsRect().width()
-        - grdStoria->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - others;
-    grdStoria->setColumnWidth(kSetColumn, std::max(room, longestWord + padding));
-    grdStoria->resizeRowsToContents();
+
+    if (!grdStoria->isVisibleTo(this))
+        return;
+    // Every column of a history as wide as its texts, but the operation set's, which takes the
+    // room left and goes on to further lines where its title is longer: the history reads whole
+    // without a sideways scroll, down to the smallest window. The texts are measured here, once
+    // each (dates, numbers and the seven sets repeat down a long history), not cell by cell.
+    const QFontMetrics metrics(grdStoria->font());
+    const int padding = paddingOf(grdStoria);
+    QHash<QString, int> measured;
+    const auto widthOf = [&](const QString &text) {
+        auto found = measured.constFind(text);
+        if (found == measured.constEnd())
+            found = measured.insert(text, metrics.horizontalAdvance(text));
+        return *found;
+    };
+    const int columns = grdStoria->columnCount();
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (int c = 0; c < columns; ++c)
+        widths[std::size_t(c)] = grdStoria->horizontalHeader()->sectionSizeHint(c);
+    int longestWord = 0;
+    QSet<QString> sets;
+    for (int r = 0; r < grdStoria->rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = grdStoria->item(r, c)->text();
+            if (c == kSetColumn) {
+                sets.insert(text);
+                continue;
+            }
+            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], widthOf(text) + padding);
+        }
+    }
+    for (const QString &set : std::as_const(sets)) {
+        const QStringList words = set.split(u' ', Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            longestWord = std::max(longestWord, widthOf(word));
+    }
+    int others = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c != kSetColumn) {
+            grdStoria->setColumnWidth(c, widths[std::size_t(c)]);
+            others += widths[std::size_t(c)];
+        }
+    }
+    const int setWidth
+        = std::max({roomOf(grdStoria) - others, longestWord + padding, widths[kSetColumn]});
+    grdStoria->setColumnWidth(kSetColumn, setWidth);
+
+    // A row as high as its operation set's lines.
+    const int oneLine = grdStoria->verticalHeader()->defaultSectionSize();
+    QHash<QString, int> heights;
+    for (const QString &set : std::as_const(sets)) {
+        const int lines
+            = metrics.boundingRect(QRect(0, 0, setWidth - padding, 1 << 20), Qt::TextWordWrap, set)
+                  .height()
+            / std::max(1, metrics.lineSpacing());
+        heights.insert(set, std::max(oneLine, lines * metrics.lineSpacing() + padding));
+    }
+    for (int r = 0; r < grdStoria->rowCount(); ++r) {
+        const int height = heights.value(grdStoria->item(r, kSetColumn)->text(), oneLine);
+        if (grdStoria->rowHeight(r) != height)
+            grdStoria->setRowHeight(r, height);
+    }
 }
 
 void FrmRegistro::afterResize()
 {
-    if (grdStoria)
-        fitHistoryColumns();
+    fitTableColumns();
 }
 
 void FrmRegistro::showLinesOf(int historyRow)
