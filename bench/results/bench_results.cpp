@@ -1,9 +1,12 @@
 // Printed pages into a PDF through the Qt printer: the list of 30 exercises and the
-// certificate, and the drawing of the certificate card alone.
+// certificate, and the drawing of the certificate card alone; the register screen's pages of a
+// class (the class table, and a pupil's history with its chart).
 #include "PdfBenchProgram.h"
 #include "QtBenchmarkMain.h"
 #include "results/ResultsFixture.h"
+#include "support/ClassPractices.h"
 
+#include "screens/register/FrmRegistro.h"
 #include "screens/results/CertificateCard.h"
 #include "screens/results/FrmStampaEsercizio.h"
 
@@ -61,6 +64,47 @@ void BM_CardDrawing(benchmark::State &state)
         benchmark::DoNotOptimize(drawCard(lines, QSizeF(250, 347), 96, 1));
 }
 BENCHMARK(BM_CardDrawing)->Unit(benchmark::kMillisecond);
+
+// The register screen of a class with a history, past its password, printing into one PDF.
+struct RegisterPdfProgram
+{
+    FakeClock clock;
+    ScriptedRandom random;
+    MessageRecorder messages;
+    SoundRecorder sound;
+    FakeRegister classRegister;
+    QuestionsRecorder questions;
+    QTemporaryDir dir;
+    FolderFiles files{dir.path()};
+    QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
+    Program program{
+        Services{clock, random, printer, messages, files, sound, classRegister, questions},
+        QStringLiteral("operazioni"), makeScreen};
+};
+
+void BM_RegisterPage(benchmark::State &state, bool history)
+{
+    RegisterPdfProgram p;
+    p.program.setModalWaits(false);
+    fillClassPractices(p.classRegister);
+    p.classRegister.password = QStringLiteral("maestra");
+    p.questions.passwords = {QStringLiteral("maestra")};
+    auto *screen = qobject_cast<FrmRegistro *>(p.program.show(ScreenId::Registro));
+    QCoreApplication::processEvents();
+    if (!screen || !screen->unlocked()) {
+        state.SkipWithError("the register screen did not open");
+        return;
+    }
+    screen->cmdEsercitazioni_MouseDown();
+    if (history)
+        screen->showHistoryOf(7);
+    for (auto _ : state)
+        screen->cmdStampa_MouseDown();
+    if (!p.messages.shown.isEmpty())
+        state.SkipWithError("the printer reported a message");
+}
+BENCHMARK_CAPTURE(BM_RegisterPage, classTable, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterPage, history, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -82,10 +82,11 @@ QTableWidgetItem *item(const QString &text, Qt::Alignment align = Qt::AlignCente
     return it;
 }
 
-// The chart as the printer takes it: 15 by 6 centimetres.
+// The chart as the printer takes it: 15 by 6 centimetres at 200 dots per inch, sharp on paper;
+// more dots would only make the page slower to write (its picture is compressed into the PDF).
 PagePicture chartPicture(const QList<ProgressPoint> &points, int objective)
 {
-    const QSize pixels(1500, 600);
+    const QSize pixels(1181, 472);
     const QImage image
         = progressImage(points, objective, pixels).convertToFormat(QImage::Format_RGB32);
     PagePicture picture;
