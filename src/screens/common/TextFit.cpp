@@ -47,10 +47,10 @@ constexpr const char *kPassingCover = "passingCover";
 // Whether `w` paints over what lies under it for good.
 bool paintsOver(const QWidget *w)
 {
-    if (w->property(kPassingCover).toBool())
-        return false;
-    return w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
-        || qobject_cast<const QLineEdit *>(w);
+    // The property last: looking it up by name is the dearest question.
+    return (w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
+            || qobject_cast<const QLineEdit *>(w))
+        && !w->property(kPassingCover).toBool();
 }
 
 // The largest part of `room` that `cover` leaves free, on one of its four sides.
@@ -244,12 +244,16 @@ QRect CaptionFitter::roomOf(const Caption &c) const
     // on purpose: a page of choices behind another).
     const QObjectList &siblings = w->parentWidget()->children();
     for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
-        const auto *s = qobject_cast<const QWidget *>(siblings[i]);
-        if (!s || s->isHidden() || !paintsOver(s) || s->geometry().contains(c.placed))
+        if (!siblings[i]->isWidgetType())
             continue;
-        // Rows and columns laid out in proportion may share a pixel of rounding.
+        const auto *s = static_cast<const QWidget *>(siblings[i]);
+        if (s->isHidden())
+            continue;
+        // Where first, then what: most siblings lie elsewhere. Rows and columns laid out in
+        // proportion may share a pixel of rounding.
         const QRect overlap = s->geometry() & room;
-        if (overlap.width() <= 1 || overlap.height() <= 1)
+        if (overlap.width() <= 1 || overlap.height() <= 1 || s->geometry().contains(c.placed)
+            || !paintsOver(s))
             continue;
         room = uncovered(room, s->geometry());
     }
