@@ -574,6 +574,8 @@ std::optional<qint64> SqlRegisterStore::practiceCount()
 std::optional<QString>
 SqlRegisterStore::inReadTransaction(const std::function<std::optional<QString>()> &body)
 {
+    if (auto refused = refusal())
+        return refused;
     QSqlQuery begin(db());
     // PostgreSQL's default gives each statement its own snapshot; SQLite's read transaction
     // holds one until its end.
@@ -592,10 +594,6 @@ SqlRegisterStore::inReadTransaction(const std::function<std::optional<QString>()
 ClassTable SqlRegisterStore::classTable()
 {
     ClassTable table;
-    if (auto refused = refusal()) {
-        table.unreadable = refused;
-        return table;
-    }
     table.unreadable = inReadTransaction([&]() -> std::optional<QString> {
         QString why;
         const auto pupils = readPupils(&why);
@@ -647,10 +645,6 @@ PupilHistory SqlRegisterStore::history(qint64 pupilId)
     PupilHistory history;
     history.pupil.id = pupilId;
     history.pupil.inClass = false;
-    if (auto refused = refusal()) {
-        history.unreadable = refused;
-        return history;
-    }
     history.unreadable = inReadTransaction([&]() -> std::optional<QString> {
         QSqlQuery query(db());
         query.setForwardOnly(true);
@@ -679,8 +673,6 @@ PupilHistory SqlRegisterStore::history(qint64 pupilId)
 
 std::optional<QStringList> SqlRegisterStore::logLines(const QString &practiceId)
 {
-    if (refusal())
-        return std::nullopt;
     std::optional<QStringList> lines;
     const auto why = inReadTransaction([&]() -> std::optional<QString> {
         QSqlQuery query(db());
@@ -709,10 +701,6 @@ std::optional<QStringList> SqlRegisterStore::logLines(const QString &practiceId)
 RegisterContents SqlRegisterStore::everything()
 {
     RegisterContents contents;
-    if (auto refused = refusal()) {
-        contents.unreadable = refused;
-        return contents;
-    }
     contents.unreadable = inReadTransaction([&]() -> std::optional<QString> {
         QString why;
         auto pupils = readPupils(&why);

@@ -58,7 +58,8 @@ private:
     RegisterOutcome inWriteTransaction(const std::function<RegisterOutcome()> &body);
     // The query's error as a reason; a lost server connection is closed, to be made anew.
     RegisterOutcome failure(const QSqlQuery &query, const QString &what);
-    // Runs `body` in one read transaction, so that its queries see one state of the register.
+    // Runs `body` in one read transaction, so that its queries see one state of the register;
+    // a register that refuses to be read says why instead.
     std::optional<QString> inReadTransaction(const std::function<std::optional<QString>()> &body);
     std::optional<int> storedVersion(QString *why);
     std::optional<QList<Pupil>> readPupils(QString *why);
