@@ -1,6 +1,6 @@
 #include "register/RegisterCsv.h"
 
-#include "core/OperationSets.h"
+#include "register/PracticeFields.h"
 
 #include <QHash>
 
@@ -31,23 +31,22 @@ QByteArray registerCsv(const RegisterContents &contents)
                                  "Esatte;Aiuti;Interventi;Tempo (s);Giudizio;Completata\r\n");
     out.reserve(out.size() + contents.practices.size() * 120);
     for (const PracticeRecord &p : contents.practices) {
-        const QDateTime started = p.started.toLocalTime();
-        const QDateTime ended = p.ended.toLocalTime();
+        const PracticeFields f = practiceFields(p);
         const QStringList fields{
             names.value(p.pupilId),
-            started.toString(QStringLiteral("dd/MM/yyyy")),
-            started.toString(QStringLiteral("HH:mm")),
-            ended.toString(QStringLiteral("HH:mm")),
-            QString::number(p.objective),
-            QString::number(p.level),
-            operationSetTitle(p.operationSet).value_or(QString::number(p.operationSet)),
-            QString::number(p.exercises),
-            QString::number(p.right),
-            QString::number(p.helps),
-            QString::number(p.interventions),
-            QString::number(p.totalSeconds),
-            p.grade,
-            p.completed ? QStringLiteral("sì") : QStringLiteral("no"),
+            f.date,
+            f.started,
+            f.ended,
+            f.objective,
+            f.level,
+            f.operations,
+            f.exercises,
+            f.right,
+            f.helps,
+            f.interventions,
+            f.seconds,
+            f.grade,
+            f.completed,
         };
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)

@@ -1,8 +1,8 @@
 #include "register/RegisterPrint.h"
 
-#include "core/OperationSets.h"
 #include "interfaces/MessageBox.h"
 #include "interfaces/Printer.h"
+#include "register/PracticeFields.h"
 
 #include <algorithm>
 
@@ -32,11 +32,6 @@ QString shortGrade(const QString &grade)
     if (grade == QLatin1String("Non classificato"))
         return QStringLiteral("N.C.");
     return grade;
-}
-
-QString setTitle(int set)
-{
-    return operationSetTitle(set).value_or(QString::number(set));
 }
 
 // Prints the pages; false as soon as the printer fails.
@@ -137,17 +132,14 @@ QStringList historyLines(const PupilHistory &history)
     QStringList lines{QStringLiteral("Data       Ora   Ob Lv Operazioni     Es. Esat Aiu Int "
                                      "Tempo  Giudizio         Compl.")};
     for (const PracticeRecord &r : history.practices) {
-        const QDateTime at = r.started.toLocalTime();
-        lines << (cell(at.toString(u"dd/MM/yyyy"), 10) + u' ' + cell(at.toString(u"HH:mm"), 5)
-                  + u' ' + QString::number(r.objective).rightJustified(2) + u' '
-                  + QString::number(r.level).rightJustified(2) + u' '
-                  + cell(setTitle(r.operationSet), 14) + u' '
-                  + QString::number(r.exercises).rightJustified(3) + u' '
-                  + QString::number(r.right).rightJustified(4) + u' '
-                  + QString::number(r.helps).rightJustified(3) + u' '
-                  + QString::number(r.interventions).rightJustified(3) + u' '
-                  + cell(QStringLiteral("%1 s").arg(r.totalSeconds), 6) + u' ' + cell(r.grade, 16)
-                  + u' ' + (r.completed ? QStringLiteral("sì") : QStringLiteral("no")))
+        const PracticeFields f = practiceFields(r);
+        lines << (cell(f.date, 10) + u' ' + cell(f.started, 5) + u' '
+                  + f.objective.rightJustified(2) + u' ' + f.level.rightJustified(2) + u' '
+                  + cell(f.operations, 14) + u' ' + f.exercises.rightJustified(3) + u' '
+                  + f.right.rightJustified(4) + u' ' + f.helps.rightJustified(3) + u' '
+                  + f.interventions.rightJustified(3) + u' '
+                  + cell(f.seconds + QStringLiteral(" s"), 6) + u' ' + cell(f.grade, 16) + u' '
+                  + f.completed)
                      .trimmed();
     }
     return lines;

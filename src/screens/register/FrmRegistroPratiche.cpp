@@ -1,13 +1,13 @@
 // The register screen's practices: the class at a glance, a pupil's history with its chart and
 // the log lines of a practice, the export, the print and the deletion of the whole register.
 
-#include "core/OperationSets.h"
 #include "interfaces/Clock.h"
 #include "interfaces/MessageBox.h"
 #include "interfaces/Printer.h"
 #include "interfaces/Questions.h"
 #include "interfaces/TextFiles.h"
 #include "register/ClassRegister.h"
+#include "register/PracticeFields.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterPrint.h"
 #include "screens/common/Palette.h"
@@ -262,20 +262,14 @@ void FrmRegistro::showHistory(const PupilHistory &history, int objective)
     grdStoria->setRowCount(int(history.practices.size()));
     for (int r = 0; r < history.practices.size(); ++r) {
         const PracticeRecord &p = history.practices[r];
-        const QDateTime at = p.started.toLocalTime();
+        const PracticeFields f = practiceFields(p);
         const QStringList cells{
-            at.toString(u"dd/MM/yyyy"),
-            at.toString(u"HH:mm"),
-            QString::number(p.objective),
-            QString::number(p.level),
-            operationSetTitle(p.operationSet).value_or(QString::number(p.operationSet)),
-            QString::number(p.exercises),
-            QString::number(p.right),
-            QString::number(p.helps),
-            QString::number(p.interventions),
-            p.totalTime.isEmpty() ? QStringLiteral("%1 s").arg(p.totalSeconds) : p.totalTime,
-            p.grade,
-            p.completed ? QStringLiteral("sì") : QStringLiteral("no"),
+            f.date,          f.started,
+            f.objective,     f.level,
+            f.operations,    f.exercises,
+            f.right,         f.helps,
+            f.interventions, p.totalTime.isEmpty() ? f.seconds + QStringLiteral(" s") : p.totalTime,
+            f.grade,         f.completed,
         };
         for (int c = 0; c < cells.size(); ++c)
             grdStoria->setItem(r, c, item(cells[c]));
