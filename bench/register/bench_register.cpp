@@ -4,6 +4,7 @@
 // practice): the class table, one pupil's history, everything turned into the CSV export.
 
 #include "PrivatePostgres.h"
+#include "RawConnection.h"
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 
@@ -124,14 +125,7 @@ QString fill(const RegisterLocation &location, const QList<qint64> &pupils)
     const QString name = QStringLiteral("bench-fill");
     QString failed;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(location.kind == RegisterLocation::Kind::SQLite
-                                                        ? QStringLiteral("QSQLITE")
-                                                        : QStringLiteral("QPSQL"),
-                                                    name);
-        if (location.kind == RegisterLocation::Kind::SQLite)
-            db.setDatabaseName(location.path);
-        else
-            db.setConnectOptions(connectionString(location.options));
+        QSqlDatabase db = rawConnection(location, name);
         if (db.open()) {
             // The queries end before the connection closes.
             QSqlQuery query(db);

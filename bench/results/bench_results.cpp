@@ -65,26 +65,10 @@ void BM_CardDrawing(benchmark::State &state)
 }
 BENCHMARK(BM_CardDrawing)->Unit(benchmark::kMillisecond);
 
-// The register screen of a class with a history, past its password, printing into one PDF.
-struct RegisterPdfProgram
-{
-    FakeClock clock;
-    ScriptedRandom random;
-    MessageRecorder messages;
-    SoundRecorder sound;
-    FakeRegister classRegister;
-    QuestionsRecorder questions;
-    QTemporaryDir dir;
-    FolderFiles files{dir.path()};
-    QtPrinter printer{QtPrinter::PdfFile{dir.filePath(QStringLiteral("page.pdf"))}};
-    Program program{
-        Services{clock, random, printer, messages, files, sound, classRegister, questions},
-        QStringLiteral("operazioni"), makeScreen};
-};
-
 void BM_RegisterPage(benchmark::State &state, bool history)
 {
-    RegisterPdfProgram p;
+    // The register screen of a class with a history, past its password.
+    PdfBenchProgram p;
     p.program.setModalWaits(false);
     fillClassPractices(p.classRegister);
     p.classRegister.password = QStringLiteral("maestra");

@@ -1,6 +1,7 @@
 #include "platform/RegisterClient.h"
 
 #include "PrivatePostgres.h"
+#include "RawConnection.h"
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 #include "register/PendingFile.h"
@@ -96,14 +97,7 @@ qint64 TestRegisterLoad::count(const QString &sql)
     return sqlThread_([&] {
         qint64 result = -1;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                location.kind == RegisterLocation::Kind::SQLite ? QStringLiteral("QSQLITE")
-                                                                : QStringLiteral("QPSQL"),
-                QStringLiteral("look"));
-            if (location.kind == RegisterLocation::Kind::SQLite)
-                db.setDatabaseName(location.path);
-            else
-                db.setConnectOptions(connectionString(location.options));
+            QSqlDatabase db = rawConnection(location, QStringLiteral("look"));
             QSqlQuery query(db);
             if (db.open() && query.exec(sql) && query.next())
                 result = query.value(0).toLongLong();

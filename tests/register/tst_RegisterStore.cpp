@@ -1,4 +1,5 @@
 #include "PrivatePostgres.h"
+#include "RawConnection.h"
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 
@@ -112,14 +113,7 @@ QVariant TestRegisterStore::rawQuery(const RegisterLocation &location, const QSt
     return worker_([&] {
         QVariant result;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                location.kind == RegisterLocation::Kind::SQLite ? QStringLiteral("QSQLITE")
-                                                                : QStringLiteral("QPSQL"),
-                QStringLiteral("raw"));
-            if (location.kind == RegisterLocation::Kind::SQLite)
-                db.setDatabaseName(location.path);
-            else
-                db.setConnectOptions(connectionString(location.options));
+            QSqlDatabase db = rawConnection(location, QStringLiteral("raw"));
             if (db.open()) {
                 QSqlQuery query(db);
                 if (query.exec(sql) && query.next())
