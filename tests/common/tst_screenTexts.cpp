@@ -15,6 +15,7 @@
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/start/frmInizio.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,6 +282,43 @@ private slots:
         QStringList faults = textsNotFitting(f);
         faults << textsTooSmall(f, kSmallestReadable) << groupsOfMixedSizes(f, designFonts)
                << textsCoveredBySiblings(f) << badlyWrappedButtons(f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The teacher's screen reads at 9 points or more in the smallest window: its captions, and
+    // every line of its lists and every cell of its tables.
+    void teachersScreenReadsAtNinePoints_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("class list") << 0;
+        QTest::newRow("class at a glance") << 1;
+        QTest::newRow("a pupil's history") << 2;
+    }
+    void teachersScreenReadsAtNinePoints()
+    {
+        QFETCH(int, view);
+        Form *f = view == 0 ? classRegister(*t) : classPractices(*t, view == 2);
+        QVERIFY(f);
+        resizeClient(f, {800, 600});
+        f->grab();
+        QStringList faults = textsTooSmall(f, 9);
+        const auto views = f->findChildren<QAbstractItemView *>();
+        for (QAbstractItemView *v : views) {
+            if (!v->isVisibleTo(f))
+                continue;
+            const QAbstractItemModel *model = v->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QVariant own = model->index(r, c).data(Qt::FontRole);
+                    const QFont font = own.isValid() ? own.value<QFont>() : v->font();
+                    if (font.pointSizeF() < 9)
+                        faults << u"%1 %2,%3 at %4 pt"_s.arg(v->objectName())
+                                      .arg(r)
+                                      .arg(c)
+                                      .arg(font.pointSizeF());
+                }
+            }
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
