@@ -479,6 +479,34 @@ private slots:
         QCOMPARE(r.totalSeconds, 4 * 20);
         QCOMPARE(r.grade, u"OTTIMO"_s);
         QCOMPARE(r.logLines, printed);
+
+        // The teacher's screen on the same register: a password chosen, the class at a glance,
+        // the pupil's history, the practice's lines, the export.
+        t->questions.passwords = {u"maestra1"_s, u"maestra1"_s};
+        Form *teacher = t->program->show(ScreenId::Registro);
+        QTRY_VERIFY_WITH_TIMEOUT(reachable(button(teacher, u"cmdEsercitazioni"_s)), 20000);
+        PRESS(button(teacher, u"cmdEsercitazioni"_s));
+        auto *table = controlOf<QTableWidget>(teacher, u"grdClasse"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 20000);
+        QCOMPARE(table->item(0, 0)->text(), u"Niccolò D'Amico"_s);
+        QCOMPARE(table->item(0, r.objective)->text(), u"1 · OTTIMO"_s);
+        pressRow(table, 0);
+        auto *history = controlOf<QTableWidget>(teacher, u"grdStoria"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(history->rowCount(), 1, 20000);
+        QCOMPARE(history->item(0, 11)->text(), u"sì"_s);
+        pressRow(history, 0);
+        auto *lines = controlOf<QListWidget>(teacher, u"lstRighe"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(captionsOf(lines), printed, 20000);
+        const QString csv = folder.filePath(u"registro.csv"_s);
+        t->questions.files = {csv};
+        PRESS(button(teacher, u"cmdEsporta"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(csv), 20000);
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = written.readAll().split('\n');
+        QCOMPARE(rows.size(), 3); // the header, the practice, and nothing after the last CRLF
+        QVERIFY(rows[1].startsWith("Niccolò D'Amico;"));
+        QVERIFY(rows[1].endsWith(";20;20;0;0;80;OTTIMO;sì\r"));
         t.reset();
     }
 
