@@ -484,7 +484,9 @@ private slots:
         // the pupil's history, the practice's lines, the export.
         t->questions.passwords = {u"maestra1"_s, u"maestra1"_s};
         Form *teacher = t->program->show(ScreenId::Registro);
-        QTRY_VERIFY_WITH_TIMEOUT(reachable(button(teacher, u"cmdEsercitazioni"_s)), 20000);
+        // Once the class list is read the screen takes a press again.
+        QTRY_COMPARE_WITH_TIMEOUT(controlOf<QListWidget>(teacher, u"lstClasse"_s)->count(), 1,
+                                  20000);
         PRESS(button(teacher, u"cmdEsercitazioni"_s));
         auto *table = controlOf<QTableWidget>(teacher, u"grdClasse"_s);
         QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 20000);
