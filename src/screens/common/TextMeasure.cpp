@@ -122,7 +122,7 @@ constexpr qsizetype kRememberedAnswers = 4096;
 
 struct Question
 {
-    char kind; // 'L' design lines, else the Measure of a size
+    char kind; // 'L' design lines, 'H' a line's height, else the Measure of a size
     QFont font;
     double dpi;
     QSizeF box;
@@ -176,9 +176,12 @@ double pointSize(const QFont &designFont, const QString &text, QSizeF box, int l
 // The height of a line of `font` drawn at `points`.
 double lineHeightAt(const QFont &font, double points)
 {
-    QFont sized = font;
-    sized.setPointSizeF(points);
-    return QFontMetricsF(sized).height();
+    // Asked for every caption at every fitting: a font made and measured each time is dear.
+    return remembered('H', font, QString(), QSizeF(points, 0), 0, 0, [&] {
+        QFont sized = font;
+        sized.setPointSizeF(points);
+        return QFontMetricsF(sized).height();
+    });
 }
 
 int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
