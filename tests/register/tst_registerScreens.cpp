@@ -869,6 +869,7 @@ private slots:
         QCOMPARE(captionsOf(lines), reg().records[2].logLines);
         QCOMPARE(lines->font().family(), u"Courier"_s);
         QCOMPARE(chart->objective(), 3);
+        QCOMPARE(unnamedControls(f), QStringList());
 
         // Back to the class table, then to the list.
         pressOn(button(f, u"cmdIndietro"_s));
