@@ -415,6 +415,15 @@ void RegisterClient::post(QObject *context, std::function<R(Shared &)> work,
         Qt::QueuedConnection);
 }
 
+void RegisterClient::postChange(QObject *context,
+                                std::function<RegisterOutcome(RegisterStore &)> change,
+                                std::function<void(RegisterOutcome)> done)
+{
+    post<RegisterOutcome>(
+        context, [change](Shared &s) { return s.changeClass(change); },
+        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
+}
+
 void RegisterClient::readClass(QObject *context, std::function<void(ClassList)> done)
 {
     post<ClassList>(
@@ -426,37 +435,28 @@ void RegisterClient::readClass(QObject *context, std::function<void(ClassList)> 
 void RegisterClient::addPupil(const QString &name, QObject *context,
                               std::function<void(RegisterOutcome)> done)
 {
-    post<RegisterOutcome>(
-        context,
-        [name](Shared &s) {
-            return s.changeClass(
-                [&](RegisterStore &store) { return store.addPupil(name, nullptr); });
-        },
-        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
+    postChange(
+        context, [name](RegisterStore &store) { return store.addPupil(name, nullptr); },
+        std::move(done));
 }
 
 void RegisterClient::renamePupil(qint64 pupilId, const QString &name, QObject *context,
                                  std::function<void(RegisterOutcome)> done)
 {
-    post<RegisterOutcome>(
-        context,
-        [pupilId, name](Shared &s) {
-            return s.changeClass(
-                [&](RegisterStore &store) { return store.renamePupil(pupilId, name); });
-        },
-        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
+    postChange(
+        context, [pupilId, name](RegisterStore &store) { return store.renamePupil(pupilId, name); },
+        std::move(done));
 }
 
 void RegisterClient::removePupil(qint64 pupilId, bool deleteRecords, QObject *context,
                                  std::function<void(RegisterOutcome)> done)
 {
-    post<RegisterOutcome>(
+    postChange(
         context,
-        [pupilId, deleteRecords](Shared &s) {
-            return s.changeClass(
-                [&](RegisterStore &store) { return store.removePupil(pupilId, deleteRecords); });
+        [pupilId, deleteRecords](RegisterStore &store) {
+            return store.removePupil(pupilId, deleteRecords);
         },
-        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
+        std::move(done));
 }
 
 void RegisterClient::record(const PracticeRecord &practice, QObject *context,
@@ -576,15 +576,19 @@ R unanswered()
 
 } // namespace
 
+template<class R>
+void RegisterClient::postRead(QObject *context, std::function<R(RegisterStore &)> read,
+                              std::function<void(R)> done)
+{
+    post<R>(
+        context, [read](Shared &s) { return readStore<R>(s, read); },
+        [](Shared &) { return unanswered<R>(); }, std::move(done));
+}
+
 void RegisterClient::readClassTable(QObject *context, std::function<void(ClassTable)> done)
 {
-    post<ClassTable>(
-        context,
-        [](Shared &s) {
-            return readStore<ClassTable>(s,
-                                         [](RegisterStore &store) { return store.classTable(); });
-        },
-        [](Shared &) { return unanswered<ClassTable>(); }, std::move(done));
+    postRead<ClassTable>(
+        context, [](RegisterStore &store) { return store.classTable(); }, std::move(done));
 }
 
 void RegisterClient::readHistory(qint64 pupilId, QObject *context,
@@ -620,34 +624,21 @@ void RegisterClient::readLogLines(const QString &practiceId, QObject *context,
 
 void RegisterClient::readEverything(QObject *context, std::function<void(RegisterContents)> done)
 {
-    post<RegisterContents>(
-        context,
-        [](Shared &s) {
-            return readStore<RegisterContents>(
-                s, [](RegisterStore &store) { return store.everything(); });
-        },
-        [](Shared &) { return unanswered<RegisterContents>(); }, std::move(done));
+    postRead<RegisterContents>(
+        context, [](RegisterStore &store) { return store.everything(); }, std::move(done));
 }
 
 void RegisterClient::readCsv(QObject *context, std::function<void(RegisterCsvFile)> done)
 {
-    post<RegisterCsvFile>(
-        context,
-        [](Shared &s) {
-            return registerCsvFile(readStore<RegisterContents>(
-                s, [](RegisterStore &store) { return store.everything(); }));
-        },
-        [](Shared &) { return unanswered<RegisterCsvFile>(); }, std::move(done));
+    postRead<RegisterCsvFile>(
+        context, [](RegisterStore &store) { return registerCsvFile(store.everything()); },
+        std::move(done));
 }
 
 void RegisterClient::readSize(QObject *context, std::function<void(RegisterSize)> done)
 {
-    post<RegisterSize>(
-        context,
-        [](Shared &s) {
-            return readStore<RegisterSize>(s, [](RegisterStore &store) { return store.size(); });
-        },
-        [](Shared &) { return unanswered<RegisterSize>(); }, std::move(done));
+    postRead<RegisterSize>(
+        context, [](RegisterStore &store) { return store.size(); }, std::move(done));
 }
 
 void RegisterClient::deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
@@ -658,12 +649,8 @@ void RegisterClient::deleteEverything(QObject *context, std::function<void(Regis
     // promise what it cannot keep. Nothing of them comes back anyway: the store drops a record
     // whose pupil is gone (pupil ids are never handed out again), and the record then leaves
     // the file as sent. The class list's copy in the folder follows the register.
-    post<RegisterOutcome>(
-        context,
-        [](Shared &s) {
-            return s.changeClass([](RegisterStore &store) { return store.deleteEverything(); });
-        },
-        [](Shared &) { return RegisterOutcome::failed(changeNotAnswered()); }, std::move(done));
+    postChange(
+        context, [](RegisterStore &store) { return store.deleteEverything(); }, std::move(done));
 }
 
 int RegisterClient::unsentAtClose()

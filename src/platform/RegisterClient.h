@@ -9,6 +9,7 @@
 
 class QObject;
 class QThread;
+class RegisterStore;
 
 // The class register of a working folder as the program uses it: the register module (Qt SQL,
 // loaded at the first real use) behind a worker thread that owns the database connection. Every
@@ -88,6 +89,13 @@ private:
     template<class R>
     void post(QObject *context, std::function<R(Shared &)> work,
               std::function<R(Shared &)> withoutAnswer, std::function<void(R)> done);
+    // A change of the class list (or all of the register), made as Shared::changeClass makes it.
+    void postChange(QObject *context, std::function<RegisterOutcome(RegisterStore &)> change,
+                    std::function<void(RegisterOutcome)> done);
+    // A read whose answer says in `unreadable` why the register could not be read.
+    template<class R>
+    void postRead(QObject *context, std::function<R(RegisterStore &)> read,
+                  std::function<void(R)> done);
     void startWorker();
 
     std::shared_ptr<Shared> shared_;

@@ -356,6 +356,13 @@ RegisterOutcome SqlRegisterStore::failure(const QSqlQuery &query, const QString 
     return RegisterOutcome::failed(QStringLiteral("%1: %2").arg(what, text));
 }
 
+RegisterOutcome SqlRegisterStore::write(const std::function<RegisterOutcome()> &body)
+{
+    if (auto why = writeRefusal())
+        return RegisterOutcome::failed(*why);
+    return inWriteTransaction(body);
+}
+
 RegisterOutcome SqlRegisterStore::inWriteTransaction(const std::function<RegisterOutcome()> &body)
 {
     QSqlQuery begin(db());
@@ -411,10 +418,8 @@ std::optional<QList<Pupil>> SqlRegisterStore::pupils(QString *why)
 
 RegisterOutcome SqlRegisterStore::addPupil(const QString &typed, qint64 *newId)
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
     const QString name = normalisedName(typed);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         QString why;
         const auto present = readPupils(&why);
         if (!present)
@@ -436,10 +441,8 @@ RegisterOutcome SqlRegisterStore::addPupil(const QString &typed, qint64 *newId)
 
 RegisterOutcome SqlRegisterStore::renamePupil(qint64 pupilId, const QString &typed)
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
     const QString name = normalisedName(typed);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         QString why;
         const auto present = readPupils(&why);
         if (!present)
@@ -461,9 +464,7 @@ RegisterOutcome SqlRegisterStore::renamePupil(qint64 pupilId, const QString &typ
 
 RegisterOutcome SqlRegisterStore::removePupil(qint64 pupilId, bool deleteRecords)
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         QSqlQuery query(db());
         query.prepare(QStringLiteral("SELECT count(*) FROM practices WHERE pupil_id = ?"));
         query.addBindValue(pupilId);
@@ -492,9 +493,7 @@ RegisterOutcome SqlRegisterStore::removePupil(qint64 pupilId, bool deleteRecords
 
 RegisterOutcome SqlRegisterStore::record(const PracticeRecord &p)
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         QSqlQuery query(db());
         query.prepare(QStringLiteral("SELECT count(*) FROM pupils WHERE id = ?"));
         query.addBindValue(p.pupilId);
@@ -744,9 +743,7 @@ RegisterSize SqlRegisterStore::size()
 
 RegisterOutcome SqlRegisterStore::deleteEverything()
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         // The log first, then what it refers to; secure_delete overwrites it all. The key
         // counters go on, so that a late record of a deleted pupil never finds a new one.
         QSqlQuery query(db());
@@ -813,9 +810,7 @@ bool SqlRegisterStore::checkPassword(const QString &password)
 
 RegisterOutcome SqlRegisterStore::clearPassword()
 {
-    if (auto why = writeRefusal())
-        return RegisterOutcome::failed(*why);
-    return inWriteTransaction([&]() -> RegisterOutcome {
+    return write([&]() -> RegisterOutcome {
         QSqlQuery query(db());
         if (!query.exec(QStringLiteral("UPDATE settings SET password_hash = NULL, "
                                        "password_salt = NULL, password_iterations = NULL "

@@ -56,6 +56,8 @@ private:
     void close();
     // Runs `body` in one write transaction; anything failing rolls it all back.
     RegisterOutcome inWriteTransaction(const std::function<RegisterOutcome()> &body);
+    // The same, once the register is known to take writes (writeRefusal()).
+    RegisterOutcome write(const std::function<RegisterOutcome()> &body);
     // The query's error as a reason; a lost server connection is closed, to be made anew.
     RegisterOutcome failure(const QSqlQuery &query, const QString &what);
     // Runs `body` in one read transaction, so that its queries see one state of the register;

@@ -79,6 +79,9 @@ protected:
     void setDesignTwips(QWidget *w, const QRectF &rect);
     // The proportional layout leaves this control alone: the screen places it itself.
     void setKeepsOwnGeometry(QWidget *w);
+    // The captions under `w` are fitted as if it were not there (see
+    // CaptionFitter::addPassingCover).
+    void setPassingCover(QWidget *w) { captions_.addPassingCover(w); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

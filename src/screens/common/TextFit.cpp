@@ -42,15 +42,11 @@ int verticalAlignment(const QWidget *w)
     return label ? int(label->alignment() & Qt::AlignVertical_Mask) : int(Qt::AlignVCenter);
 }
 
-constexpr const char *kPassingCover = "passingCover";
-
-// Whether `w` paints over what lies under it for good.
+// Whether `w` paints over what lies under it.
 bool paintsOver(const QWidget *w)
 {
-    // The property last: looking it up by name is the dearest question.
-    return (w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
-            || qobject_cast<const QLineEdit *>(w))
-        && !w->property(kPassingCover).toBool();
+    return w->autoFillBackground() || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QLineEdit *>(w);
 }
 
 // The largest part of `room` that `cover` leaves free, on one of its four sides.
@@ -136,11 +132,6 @@ QRect textBox(const QWidget *w)
     return w->rect();
 }
 
-void setPassingCover(QWidget *w)
-{
-    w->setProperty(kPassingCover, true);
-}
-
 bool wrapsWords(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w))
@@ -166,6 +157,11 @@ void CaptionFitter::add(QWidget *w)
     c.opaque = isLabel(w) && w->autoFillBackground();
     indexOf_.insert(w, captions_.size());
     captions_.push_back(std::move(c));
+}
+
+void CaptionFitter::addPassingCover(const QWidget *w)
+{
+    passingCovers_.insert(w);
 }
 
 void CaptionFitter::clear()
@@ -253,7 +249,7 @@ QRect CaptionFitter::roomOf(const Caption &c) const
         // proportion may share a pixel of rounding.
         const QRect overlap = s->geometry() & room;
         if (overlap.width() <= 1 || overlap.height() <= 1 || s->geometry().contains(c.placed)
-            || !paintsOver(s))
+            || !paintsOver(s) || passingCovers_.contains(s))
             continue;
         room = uncovered(room, s->geometry());
     }

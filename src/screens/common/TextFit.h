@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,11 +38,6 @@ QString shownText(const QWidget *w);
 // The rectangle, in the widget's coordinates, that its caption is laid out in.
 QRect textBox(const QWidget *w);
 
-// Marks `w` as a cover that passes over its siblings only for a moment (the start screen's
-// curtains as they draw back): the captions under it are fitted to their whole room, once, and
-// not again at every step it moves.
-void setPassingCover(QWidget *w);
-
 // Whether the control may wrap its caption at blanks (a label the screen set to one line may not).
 bool wrapsWords(const QWidget *w);
 // How many lines `text` may take: the lines the design gives it (its line breaks, or, where words
@@ -63,7 +59,12 @@ class CaptionFitter
 public:
     // Looks after `w` from now on; the font it has the first time it is added is its design font.
     void add(QWidget *w);
-    // Forgets the widgets (not their design fonts), before they are added again.
+    // Takes `w` for a cover that passes over its siblings only for a moment (the start screen's
+    // curtains as they draw back): the captions under it are fitted to their whole room, once,
+    // and not again at every step it moves.
+    void addPassingCover(const QWidget *w);
+    // Forgets the widgets (not their design fonts nor the passing covers), before they are
+    // added again.
     void clear();
     // Fits every caption shown, after the controls were laid out.
     void fitAll();
@@ -106,4 +107,5 @@ private:
     std::vector<Caption> captions_;
     QHash<const QObject *, std::size_t> indexOf_;
     QHash<const QObject *, QFont> designFonts_;
+    QSet<const QObject *> passingCovers_;
 };

@@ -11,7 +11,6 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/common/TextFit.h"
 #include "screens/start/frmInizioControls.h"
 #include "settings/SettingsLine.h"
 
