@@ -252,6 +252,12 @@ void TestRegisterClient::teacherReads()
     QVERIFY(lateHistory.wait());
     QVERIFY(lateHistory.value->unreadable);
     QCOMPARE(lateHistory.value->pupil.id, luca);
+    // No export is made of a register that cannot be read: the screen writes no file.
+    Answer<RegisterCsvFile> lateCsv;
+    client.readCsv(this, lateCsv.callback());
+    QVERIFY(lateCsv.wait());
+    QVERIFY(lateCsv.value->unreadable);
+    QVERIFY(lateCsv.value->bytes.isEmpty());
     Answer<RegisterOutcome> refused;
     client.deleteEverything(this, refused.callback());
     QVERIFY(refused.wait());

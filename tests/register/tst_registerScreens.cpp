@@ -994,6 +994,21 @@ private slots:
         QVERIFY(outcome(f).contains(u"classe-3a.csv"_s));
     }
 
+    // A register that cannot be read (a server gone, a file held too long) leaves no file, and
+    // the screen says why.
+    void esportaOfAnUnreadableRegisterWritesNothing()
+    {
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        reg().unreadable = u"il server non risponde"_s;
+        t->questions.files.push_back(u"classe-3a.csv"_s);
+        pressOn(button(f, u"cmdEsporta"_s));
+        settle();
+        QVERIFY(!QFileInfo::exists(t->dir.filePath(u"classe-3a.csv"_s)));
+        QCOMPARE(outcome(f), u"Il registro non è stato esportato: il server non risponde"_s);
+    }
+
     void esportaThroughALinkIsRefused()
     {
         classWithPractices();
