@@ -30,6 +30,12 @@ void save(Form *f, const QString &name)
     (void)QTest::qWaitForWindowExposed(f);
     // Time for the window manager to maximize the window and for the screen to be drawn.
     QTest::qWait(1500);
+    // The window manager's new size drew the start screen's curtains again: a pupil sees them
+    // open a moment later.
+    if (auto *start = qobject_cast<frmInizio *>(f)) {
+        openCurtains(start);
+        QTest::qWait(100);
+    }
     const QSize s = f->screen()->size();
     f->screen()->grabWindow(0).save(
         QStringLiteral("/tmp/screens-%1x%2-%3.png").arg(s.width()).arg(s.height()).arg(name));
