@@ -2,7 +2,6 @@
 #include "interfaces/Clock.h"
 #include "interfaces/RandomSource.h"
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
 #include "platform/MersenneRandom.h"
 #include "platform/PasswordReset.h"
@@ -14,6 +13,7 @@
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
 #include "register/RegisterMessages.h"
+#include "system/FolderFiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,12 +1,14 @@
-# add_operazioni_test(<name> LOGIC|PLATFORM|SCREENS <sources...>)
-# One QtTest executable and its ctest entry: LOGIC links the logic alone, PLATFORM adds the Qt
-# implementations of its interfaces, SCREENS every screen and the program's wiring of them.
+# add_operazioni_test(<name> LOGIC|SYSTEM|PLATFORM|SCREENS <sources...>)
+# One QtTest executable and its ctest entry: LOGIC links the logic alone, SYSTEM adds the files and
+# threads (Qt Core only), PLATFORM the Qt implementations of the interfaces, SCREENS every screen and the program's wiring of them.
 # Screen tests run on the offscreen platform.
 function(add_operazioni_test name kind)
   qt_add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support)
   if(kind STREQUAL "LOGIC")
     target_link_libraries(${name} PRIVATE operazioni_logic Qt6::Test)
+  elseif(kind STREQUAL "SYSTEM")
+    target_link_libraries(${name} PRIVATE operazioni_system Qt6::Test)
   elseif(kind STREQUAL "PLATFORM")
     target_link_libraries(${name} PRIVATE operazioni_platform Qt6::Test)
   elseif(kind STREQUAL "SCREENS")

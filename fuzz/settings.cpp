@@ -4,8 +4,8 @@
 // same.
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "settings/SettingsLine.h"
+#include "system/FolderFiles.h"
 
 #include <QByteArray>
 #include <QFile>

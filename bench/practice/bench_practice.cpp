@@ -11,11 +11,11 @@
 #include "core/Choices.h"
 #include "interfaces/RandomSource.h"
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/MersenneRandom.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/practice/FrmOperativo.h"
+#include "system/FolderFiles.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

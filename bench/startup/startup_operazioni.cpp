@@ -6,7 +6,6 @@
 #include "interfaces/Clock.h"
 #include "interfaces/RandomSource.h"
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/MersenneRandom.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
@@ -14,6 +13,7 @@
 #include "platform/SystemClock.h"
 #include "screens/common/Program.h"
 #include "screens/start/frmInizio.h"
+#include "system/FolderFiles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "support/SoundRecorder.h"
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
 #include "screens/common/Program.h"
+#include "system/FolderFiles.h"
 
 #include <QTemporaryDir>
 

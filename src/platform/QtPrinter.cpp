@@ -3,11 +3,11 @@
 #include "interfaces/MessageBox.h"
 #include "interfaces/TextFiles.h"
 #include "platform/CupsDelivery.h"
-#include "platform/FolderFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Modules.h"
 #include "platform/PageCanvas.h"
 #include "platform/WorkingFolder.h"
+#include "system/FolderFiles.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "platform/RegisterClient.h"
 
-#include "platform/FolderFiles.h"
 #include "platform/Modules.h"
 #include "register/PendingFile.h"
 #include "register/RegisterLocation.h"
 #include "register/RegisterStore.h"
+#include "system/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>

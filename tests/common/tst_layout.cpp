@@ -34,8 +34,11 @@ const QHash<QString, QStringList> &map()
         // The class register, when it comes: it keeps results and settings of its own.
         m[QStringLiteral("register")]
             = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
+        // Files and threads, Qt Core only: what the logic needs of the computer, no widgets.
+        m[QStringLiteral("system")] = seams + QStringList{QStringLiteral("register")};
         // The Qt side of the seams, and of the class register's interface (its worker and module).
-        m[QStringLiteral("platform")] = seams + QStringList{QStringLiteral("register")};
+        m[QStringLiteral("platform")]
+            = seams + QStringList{QStringLiteral("register"), QStringLiteral("system")};
         m[QStringLiteral("screens")]
             = generation + QStringList{QStringLiteral("practice"), QStringLiteral("results"),
                                        QStringLiteral("settings"), QStringLiteral("worksheets"),
@@ -108,7 +111,7 @@ private slots:
             false);
         row("practice to platform", "practice/Practice.cpp", "platform/SystemClock.h", false);
         row("results to screens", "results/Certificate.cpp", "screens/common/Palette.h", false);
-        row("settings to platform", "settings/SettingsLine.cpp", "platform/FolderFiles.h", false);
+        row("settings to platform", "settings/SettingsLine.cpp", "system/FolderFiles.h", false);
         row("worksheets to results", "worksheets/WorksheetPrint.cpp", "results/Grades.h", false);
         row("sound to interfaces", "sound/CueSynth.h", "interfaces/Sound.h", false);
         row("interfaces to platform", "interfaces/Printer.h", "platform/PageCanvas.h", false);

@@ -14,10 +14,10 @@
 
 #include "interfaces/RandomSource.h"
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
+#include "system/FolderFiles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,12 +15,12 @@
 #include "support/SoundRecorder.h"
 
 #include "core/Stato.h"
-#include "platform/FolderFiles.h"
 #include "practice/Practice.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/start/frmInizio.h"
+#include "system/FolderFiles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,11 +7,11 @@
 #include "support/ScreenFixture.h"
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
+#include "system/FolderFiles.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "support/FileFixtures.h"
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
+#include "system/FolderFiles.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

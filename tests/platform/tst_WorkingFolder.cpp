@@ -1,7 +1,7 @@
 #include "support/FileFixtures.h"
 
-#include "platform/FolderFiles.h"
 #include "platform/WorkingFolder.h"
+#include "system/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>

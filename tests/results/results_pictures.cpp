@@ -9,12 +9,12 @@
 #include "support/SoundRecorder.h"
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "platform/QtPrinter.h"
 #include "screens/common/Program.h"
 #include "screens/results/FrmAttestato.h"
 #include "screens/results/FrmStampaEsercizio.h"
 #include "screens/results/FrmValutazione.h"
+#include "system/FolderFiles.h"
 
 #include <QApplication>
 #include <QFile>

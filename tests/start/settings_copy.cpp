@@ -7,9 +7,9 @@
 #include "support/PrinterRecorder.h"
 #include "support/SoundRecorder.h"
 
-#include "platform/FolderFiles.h"
 #include "screens/common/Program.h"
 #include "screens/start/frmInizio.h"
+#include "system/FolderFiles.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

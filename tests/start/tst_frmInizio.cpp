@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "platform/FolderFiles.h"
+#include "system/FolderFiles.h"
 
 #include "screens/common/PushOptionButton.h"
 #include "screens/start/frmInizio.h"

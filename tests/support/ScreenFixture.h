@@ -11,9 +11,9 @@
 #include "SoundRecorder.h"
 
 #include "interfaces/TextFiles.h"
-#include "platform/FolderFiles.h"
 #include "screens/common/Form.h"
 #include "screens/common/Program.h"
+#include "system/FolderFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/FolderFiles.h"
+#include "system/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>
