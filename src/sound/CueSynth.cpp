@@ -14,7 +14,7 @@ double smoothRamp(double x)
     return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
 }
 
-double envelope(double t, double length, const Voice &v)
+double envelope(double t, double length, const Timbre &v)
 {
     const double attack = v.attack > 0 ? smoothRamp(t / v.attack) : 1.0;
     const double decay = t > v.attack ? std::exp(-(t - v.attack) / v.decay) : 1.0;
@@ -24,7 +24,8 @@ double envelope(double t, double length, const Voice &v)
 
 } // namespace
 
-Pcm synthesise(const std::vector<Note> &notes, const Voice &voice, double peakDbfs, int sampleRate)
+Pcm synthesise(const std::vector<Note> &notes, const Timbre &timbre, double peakDbfs,
+               int sampleRate)
 {
     double end = 0;
     for (const Note &n : notes)
@@ -36,8 +37,8 @@ Pcm synthesise(const std::vector<Note> &notes, const Voice &voice, double peakDb
         for (size_t i = 0; i <= count && first + i < mix.size(); ++i) {
             const double t = double(i) / sampleRate;
             const double phase = 2 * std::numbers::pi * n.hz * t;
-            const double wave = std::sin(phase) + voice.overtone * std::sin(2 * phase);
-            mix[first + i] += envelope(t, n.length, voice) * wave;
+            const double wave = std::sin(phase) + timbre.overtone * std::sin(2 * phase);
+            mix[first + i] += envelope(t, n.length, timbre) * wave;
         }
     }
     double peak = 0;

@@ -25,7 +25,7 @@ struct Note
 };
 
 // How the notes of a cue sound.
-struct Voice
+struct Timbre
 {
     double attack; // seconds from silence to full level
     double decay; // seconds for the level to fall to 1/e after the attack
@@ -37,9 +37,9 @@ inline constexpr int kCueSampleRate = 44100;
 // Quiet enough for a class of pupils working side by side.
 inline constexpr double kCuePeakDbfs = -12.0;
 
-// Renders the notes with the voice and scales the whole so that its highest sample sits at
+// Renders the notes with the timbre and scales the whole so that its highest sample sits at
 // `peakDbfs`. Each note starts and ends in silence, so the cue does too.
-Pcm synthesise(const std::vector<Note> &notes, const Voice &voice, double peakDbfs,
+Pcm synthesise(const std::vector<Note> &notes, const Timbre &timbre, double peakDbfs,
                int sampleRate = kCueSampleRate);
 
 // "Right": a short bright rising pair; "Wrong": a short soft low tone; "End": a closing tune.

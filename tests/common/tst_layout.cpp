@@ -31,6 +31,8 @@ const QHash<QString, QStringList> &map()
         m[QStringLiteral("results")] = seams;
         m[QStringLiteral("settings")] = seams;
         m[QStringLiteral("worksheets")] = generation;
+        // What is read aloud and given to a screen reader: the exercise line in words.
+        m[QStringLiteral("speech")] = generation;
         // The class register, when it comes: it keeps results and settings of its own.
         m[QStringLiteral("register")]
             = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
@@ -42,7 +44,8 @@ const QHash<QString, QStringList> &map()
         m[QStringLiteral("screens")]
             = generation + QStringList{QStringLiteral("practice"), QStringLiteral("results"),
                                        QStringLiteral("settings"), QStringLiteral("worksheets"),
-                                       QStringLiteral("register"), QStringLiteral("platform")};
+                                       QStringLiteral("register"), QStringLiteral("platform"),
+                                       QStringLiteral("speech")};
         return m;
     }();
     return folders;
@@ -98,6 +101,7 @@ private slots:
         row("platform to interfaces", "platform/QtPrinter.h", "interfaces/Printer.h", true);
         row("platform to register", "platform/RegisterClient.h", "register/ClassRegister.h", true);
         row("register to results", "register/Register.cpp", "results/Grades.h", true);
+        row("speech to generation", "speech/Sentences.h", "generation/ExerciseBuilder.h", true);
 
         row("other screen", "screens/practice/FrmOperativo.cpp", "screens/start/frmInizio.h",
             false);
@@ -117,6 +121,7 @@ private slots:
         row("interfaces to platform", "interfaces/Printer.h", "platform/PageCanvas.h", false);
         row("interfaces to logic above", "interfaces/Printer.cpp", "results/Grades.h", false);
         row("register to screens", "register/Register.cpp", "screens/common/Form.h", false);
+        row("speech to platform", "speech/Sentences.cpp", "platform/QtVoice.h", false);
         row("screens to app", "screens/common/Program.cpp", "app/ScreenWiring.h", false);
         row("a folder off the map", "wiring/ScreenWiring.cpp", "core/Stato.h", false);
     }
