@@ -9,6 +9,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/QtQuestions.h"
 #include "platform/QtSound.h"
+#include "platform/QtVoice.h"
 #include "platform/RegisterClient.h"
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
@@ -62,9 +63,11 @@ int main(int argc, char *argv[])
     // Without "registro.db" or "registro.conf" in the folder it opens nothing and records nothing.
     RegisterClient classRegister(folder);
     QtQuestions questions;
+    // Loads nothing until reading aloud is first switched on.
+    QtVoice voice(QtVoice::installedModule());
     Program program(
-        Services{clock, random, printer, messages, files, sound, classRegister, questions}, exe,
-        makeScreen);
+        Services{clock, random, printer, messages, files, sound, classRegister, questions, voice},
+        exe, makeScreen);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

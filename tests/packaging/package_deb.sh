@@ -41,10 +41,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps; the fonts are named by hand.
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libcups2 libc6 \
-  libqt6sql6 libqt6network6 fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite; do
+  libqt6sql6 libqt6network6 libqt6texttospeech6 fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite; do
   [[ "$depends" =~ (^|, )$dep( |,|$) ]] || fail "Depends lacks $dep: $depends"
 done
 [[ "$(field Suggests)" =~ (^|, )libqt6sql6-psql( |,|$) ]] || fail "Suggests lacks libqt6sql6-psql"
+# Reading aloud needs a speech service, which the package recommends.
+for rec in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+  [[ "$(field Recommends)" =~ (^|, )$rec( |,|$) ]] || fail "Recommends lacks $rec"
+done
 
 root=$tmp/root
 dpkg -x "$deb" "$root"
@@ -54,9 +58,9 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" || {
 }
 exe=$root/usr/bin/operazioni
 [ -x "$exe" ] || fail "the package has no usr/bin/operazioni"
-# The sound, print and register modules, loaded when first needed from the program's own folder of
-# helpers beside usr/bin. They are not shared libraries: nothing asks ldconfig about them.
-for what in sound cups register; do
+# The sound, print, register and voice modules, loaded when first needed from the program's own
+# folder of helpers beside usr/bin. They are not shared libraries: nothing asks ldconfig about them.
+for what in sound cups register voice; do
   [ -f "$root/usr/libexec/operazioni/liboperazioni_$what.so" ] ||
     fail "the package has no $what module in usr/libexec/operazioni"
 done

@@ -2,6 +2,7 @@
 
 #include "core/Stato.h"
 #include "interfaces/Questions.h"
+#include "interfaces/Voice.h"
 #include "register/NoClassRegister.h"
 #include "screens/common/Form.h"
 #include "screens/common/ScreenId.h"
@@ -35,6 +36,8 @@ struct Services
     // neither has no register and asks nothing.
     ClassRegister &classRegister = NoClassRegister::none();
     Questions &questions = Questions::unanswered();
+    // Reading aloud; a program given none cannot read aloud and says so.
+    Voice &voice = Voice::none();
 };
 
 // Makes the screen of an id, or returns nullptr for a screen not built yet.
