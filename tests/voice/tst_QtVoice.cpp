@@ -1,7 +1,11 @@
-// Reading aloud through the real voice module: it loads only when switched on, and says why it
-// cannot speak without its module, a sound output or a speech service that answers.
+// Reading aloud through the real voice module: it loads only when switched on, says why it
+// cannot speak without its module, a sound output or a speech service, and, given
+// speech-dispatcher and espeak-ng speaking into a sound server of the test's own, is heard:
+// a sentence given while the engine starts, a sentence cut by the next one, a sentence stopped.
 
+#include "../sound/Listening.h"
 #include "support/PrivatePulse.h"
+#include "support/PrivateSpeech.h"
 
 #include "generation/ExerciseBuilder.h"
 #include "platform/QtVoice.h"
@@ -12,6 +16,8 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +34,10 @@ Q_DECLARE_METATYPE(Voice::Problem)
     } while (false)
 
 namespace {
+
+constexpr int kRate = PrivatePulse::kRate;
+// Louder than anything but speech; the null output is silent otherwise.
+constexpr double kSpeechDbfs = -45;
 
 bool loaded(const char *library)
 {
@@ -46,6 +56,35 @@ bool hasSoundCard()
     QFile cards(u"/proc/asound/cards"_s);
     const QByteArray text = cards.open(QIODevice::ReadOnly) ? cards.readAll().trimmed() : "";
     return !text.isEmpty() && !text.contains("no soundcards");
+}
+
+// The stretch of speech in a recording from sample `from` on: its first and last loud sample.
+struct Speech
+{
+    size_t first = 0;
+    size_t last = 0;
+    double seconds() const { return double(last - first) / kRate; }
+};
+
+std::optional<Speech> speechIn(const std::vector<int16_t> &s, size_t from)
+{
+    std::optional<Speech> heard;
+    for (size_t i = from; i < s.size(); ++i) {
+        if (dbfs(std::abs(int(s[i]))) < kSpeechDbfs)
+            continue;
+        if (!heard)
+            heard = Speech{i, i};
+        heard->last = i;
+    }
+    return heard;
+}
+
+// Speech has begun after `from`, and has been followed by a second and a half of silence: longer
+// than the pauses a slow voice makes at a full stop.
+bool ended(const std::vector<int16_t> &s, size_t from)
+{
+    const std::optional<Speech> heard = speechIn(s, from);
+    return heard && s.size() - heard->last > size_t(kRate) * 3 / 2;
 }
 
 // "dodici più quanto fa diciannove?"
@@ -164,6 +203,89 @@ private slots:
         voice.stop();
         voice.start();
         QCOMPARE(voice.state(), Voice::State::Unavailable);
+    }
+
+    // Once, for real: speech-dispatcher and espeak-ng speak into a null output of a sound server
+    // of the test's own, and the recording of that output holds speech, not silence.
+    void heardOnNullOutput()
+    {
+        if (!speechEnginePluginInstalled())
+            SKIP_OR_FAIL(u"Qt TextToSpeech has no engine plugin"_s);
+        PrivatePulse pulse;
+        if (!pulse.start())
+            SKIP_OR_FAIL(u"no sound server of the test's own: "_s + pulse.error());
+        PrivateSpeech speech(pulse.address());
+        if (!speech.start())
+            SKIP_OR_FAIL(u"no speech service of the test's own: "_s + speech.error());
+        setEnv("PULSE_SERVER", pulse.address());
+        setEnv("SPEECHD_ADDRESS", speech.address());
+        setEnv("SPEECHD_CMD", u"/bin/false"_s);
+        QVERIFY2(pulse.startRecording(), qPrintable(pulse.error()));
+
+        QtVoice voice(module_);
+        // The first sentence switches reading on; it is read once the engine is ready.
+        voice.say(speech::spokenExercise(sampleExercise()));
+        QCOMPARE(voice.state(), Voice::State::Starting);
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Voice::State::Starting, 180000);
+        QVERIFY2(voice.state() == Voice::State::Ready,
+                 qPrintable(voice.whyNot() + u'\n' + speech.log()));
+        std::vector<int16_t> r;
+        const auto heardAfter = [&](size_t from, int timeoutMs) {
+            return QTest::qWaitFor(
+                [&] {
+                    r = pulse.recorded();
+                    return ended(r, from);
+                },
+                timeoutMs);
+        };
+        QVERIFY2(heardAfter(0, 60000), qPrintable(u"nothing heard\n"_s + speech.log()));
+        const Speech first = *speechIn(r, 0);
+        // "dodici più quanto fa diciannove?" at a child's pace: about two seconds.
+        QVERIFY2(first.seconds() > 1.0 && first.seconds() < 6.0,
+                 qPrintable(QString::number(first.seconds())));
+        QVERIFY(dbfs(peakOf(r, first.first, first.last + 1)) > -30);
+
+        // A long sentence read whole, then cut by a short one, then stopped.
+        const QString longer = speech::spokenEnd(17, 3);
+        size_t from = r.size();
+        voice.say(longer);
+        QVERIFY(heardAfter(from, 60000));
+        const double whole = speechIn(r, from)->seconds();
+        QVERIFY2(whole > 5.0, qPrintable(QString::number(whole)));
+
+        const auto begun = [&](size_t since) {
+            return QTest::qWaitFor(
+                [&] {
+                    r = pulse.recorded();
+                    return speechIn(r, since).has_value();
+                },
+                30000);
+        };
+        from = r.size();
+        voice.say(longer);
+        QVERIFY(begun(from));
+        voice.say(speech::spokenRight());
+        QVERIFY(heardAfter(from, 60000));
+        const double cut = speechIn(r, from)->seconds();
+        QVERIFY2(cut < whole * 0.7, qPrintable(u"cut after %1 s of %2 s"_s.arg(cut).arg(whole)));
+
+        // Replaced before a word of it is heard.
+        from = r.size();
+        voice.say(longer);
+        voice.say(speech::spokenRight());
+        QVERIFY(heardAfter(from, 60000));
+        const double replaced = speechIn(r, from)->seconds();
+        QVERIFY2(replaced < whole * 0.3,
+                 qPrintable(u"replaced, %1 s heard of %2 s"_s.arg(replaced).arg(whole)));
+
+        from = r.size();
+        voice.say(longer);
+        QVERIFY(begun(from));
+        voice.stop();
+        QVERIFY(heardAfter(from, 60000));
+        const double stopped = speechIn(r, from)->seconds();
+        QVERIFY2(stopped < whole * 0.7,
+                 qPrintable(u"stopped after %1 s of %2 s"_s.arg(stopped).arg(whole)));
     }
 };
 
