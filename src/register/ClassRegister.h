@@ -63,51 +63,20 @@ public:
     virtual int unsentAtClose() = 0;
 
     // The teacher's register screen. A register that keeps no practices (none set up) answers
-    // with nothing and says so; the production client and the tests' fake read the store.
-    virtual void readClassTable(QObject *context, std::function<void(ClassTable)> done)
-    {
-        (void)context;
-        done(ClassTable{{}, noRegister()});
-    }
+    // with nothing and says why.
+    virtual void readClassTable(QObject *context, std::function<void(ClassTable)> done) = 0;
     virtual void readHistory(qint64 pupilId, QObject *context,
                              std::function<void(PupilHistory)> done)
-    {
-        (void)context;
-        done(PupilHistory{Pupil{pupilId, {}, false}, {}, noRegister()});
-    }
+        = 0;
     // The log lines of one practice, exactly as recorded; nothing when it cannot be read.
     virtual void readLogLines(const QString &practiceId, QObject *context,
                               std::function<void(std::optional<QStringList>)> done)
-    {
-        (void)practiceId;
-        (void)context;
-        done(std::nullopt);
-    }
-    virtual void readEverything(QObject *context, std::function<void(RegisterContents)> done)
-    {
-        (void)context;
-        done(RegisterContents{{}, {}, noRegister()});
-    }
-    // The export of everything (RegisterCsv.h), made off the caller's thread where the reading
-    // is: a large class's file is not built on the screens' thread.
-    virtual void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done)
-    {
-        readEverything(context, [done = std::move(done)](const RegisterContents &contents) {
-            done(registerCsvFile(contents));
-        });
-    }
-    virtual void readSize(QObject *context, std::function<void(RegisterSize)> done)
-    {
-        (void)context;
-        done(RegisterSize{0, 0, noRegister()});
-    }
+        = 0;
+    virtual void readEverything(QObject *context, std::function<void(RegisterContents)> done) = 0;
+    // The export of everything (RegisterCsv.h), made where the register is read: a large
+    // class's file is not built on the screens' thread.
+    virtual void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done) = 0;
+    virtual void readSize(QObject *context, std::function<void(RegisterSize)> done) = 0;
     // Every record and the class list; the password stays.
-    virtual void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
-    {
-        (void)context;
-        done(RegisterOutcome::failed(noRegister()));
-    }
-
-protected:
-    static QString noRegister() { return QStringLiteral("Il registro della classe non c'è."); }
+    virtual void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done) = 0;
 };

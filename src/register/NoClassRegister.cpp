@@ -74,3 +74,40 @@ void NoClassRegister::checkPassword(const QString &, QObject *context,
 {
     answerLater(context, std::move(done), false);
 }
+
+void NoClassRegister::readClassTable(QObject *context, std::function<void(ClassTable)> done)
+{
+    answerLater(context, std::move(done), ClassTable{{}, missing()});
+}
+
+void NoClassRegister::readHistory(qint64 pupilId, QObject *context,
+                                  std::function<void(PupilHistory)> done)
+{
+    answerLater(context, std::move(done), PupilHistory{Pupil{pupilId, {}, false}, {}, missing()});
+}
+
+void NoClassRegister::readLogLines(const QString &, QObject *context,
+                                   std::function<void(std::optional<QStringList>)> done)
+{
+    answerLater(context, std::move(done), std::optional<QStringList>());
+}
+
+void NoClassRegister::readEverything(QObject *context, std::function<void(RegisterContents)> done)
+{
+    answerLater(context, std::move(done), RegisterContents{{}, {}, missing()});
+}
+
+void NoClassRegister::readCsv(QObject *context, std::function<void(RegisterCsvFile)> done)
+{
+    answerLater(context, std::move(done), RegisterCsvFile{{}, 0, missing()});
+}
+
+void NoClassRegister::readSize(QObject *context, std::function<void(RegisterSize)> done)
+{
+    answerLater(context, std::move(done), RegisterSize{0, 0, missing()});
+}
+
+void NoClassRegister::deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done)
+{
+    answerLater(context, std::move(done), RegisterOutcome::failed(missing()));
+}

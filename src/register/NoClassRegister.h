@@ -30,4 +30,14 @@ public:
     void checkPassword(const QString &password, QObject *context,
                        std::function<void(bool)> done) override;
     int unsentAtClose() override { return 0; }
+
+    void readClassTable(QObject *context, std::function<void(ClassTable)> done) override;
+    void readHistory(qint64 pupilId, QObject *context,
+                     std::function<void(PupilHistory)> done) override;
+    void readLogLines(const QString &practiceId, QObject *context,
+                      std::function<void(std::optional<QStringList>)> done) override;
+    void readEverything(QObject *context, std::function<void(RegisterContents)> done) override;
+    void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done) override;
+    void readSize(QObject *context, std::function<void(RegisterSize)> done) override;
+    void deleteEverything(QObject *context, std::function<void(RegisterOutcome)> done) override;
 };

@@ -34,10 +34,6 @@ public:
     // Stores a practice in one transaction. A practice already there (same id) is left as it
     // is and counts as stored.
     virtual RegisterOutcome record(const PracticeRecord &practice) = 0;
-    // The practices of one pupil, oldest first, log lines included.
-    virtual std::optional<QList<PracticeRecord>> practicesOf(qint64 pupilId) = 0;
-    // How many practices the register holds.
-    virtual std::optional<qint64> practiceCount() = 0;
 
     // What the teacher's screen reads; a register that cannot be read says why in `unreadable`.
     // Practices come without their log lines. Per pupil and objective: how many practices and

@@ -10,6 +10,7 @@
 #include <QLibrary>
 
 #include <memory>
+#include <optional>
 
 using Store = std::unique_ptr<RegisterStore>;
 
@@ -35,4 +36,32 @@ inline RegisterLocation serverAt(const QString &connection)
     location.options = parsed.options;
     location.unusable = parsed.error;
     return location;
+}
+
+// A pupil's practices as the store reads them back, oldest first, each with its log lines: the
+// history, then each practice's lines. Nothing when any of it cannot be read.
+inline std::optional<QList<PracticeRecord>> storedPractices(RegisterStore &store, qint64 pupilId)
+{
+    const PupilHistory history = store.history(pupilId);
+    if (history.unreadable)
+        return std::nullopt;
+    QList<PracticeRecord> practices;
+    for (auto p = history.practices.crbegin(); p != history.practices.crend(); ++p) {
+        const auto lines = store.logLines(p->id);
+        if (!lines)
+            return std::nullopt;
+        practices << *p;
+        practices.back().logLines = *lines;
+    }
+    return practices;
+}
+
+// How many practices the store holds, as the teacher's screen reads it; nothing when it cannot
+// be read.
+inline std::optional<int> storedPracticeCount(RegisterStore &store)
+{
+    const RegisterSize size = store.size();
+    if (size.unreadable)
+        return std::nullopt;
+    return size.practices;
 }

@@ -340,7 +340,7 @@ void TestRegisterClient::recordWaitsWhileFileLocked()
     QVERIFY(again.wait() && again.value->ok);
     StoreThread thread;
     Store store(registerModule()(sqliteAt(dir_->filePath(QStringLiteral("registro.db")))));
-    QCOMPARE(thread([&] { return store->practiceCount(); }), std::optional<qint64>(2));
+    QCOMPARE(thread([&] { return storedPracticeCount(*store); }), std::optional<int>(2));
     thread([&] { store.reset(); });
 }
 
@@ -367,8 +367,8 @@ void TestRegisterClient::fullDiskRecordWaits()
     QCOMPARE(client.pendingCount(), 0);
     StoreThread thread;
     Store store(registerModule()(sqliteAt(db)));
-    QCOMPARE(thread([&] { return store->practiceCount(); }), std::optional<qint64>(1));
-    QCOMPARE(thread([&] { return store->practicesOf(luca); })->first().logLines.size(), 20);
+    QCOMPARE(thread([&] { return storedPracticeCount(*store); }), std::optional<int>(1));
+    QCOMPARE(thread([&] { return storedPractices(*store, luca); })->first().logLines.size(), 20);
     thread([&] { store.reset(); });
 }
 
@@ -408,7 +408,7 @@ void TestRegisterClient::serverDownThenUp()
 
     StoreThread thread;
     Store store(registerModule()(locateRegister(dir_->path())));
-    const auto stored = thread([&] { return store->practicesOf(luca); });
+    const auto stored = thread([&] { return storedPractices(*store, luca); });
     QVERIFY(stored);
     QCOMPARE(stored->size(), 1);
     QCOMPARE(stored->first().logLines, practice.logLines);

@@ -1,3 +1,4 @@
+#include "register/NoClassRegister.h"
 #include "register/PendingFile.h"
 #include "register/PracticeJson.h"
 #include "register/RegisterLocation.h"
@@ -49,6 +50,8 @@ private slots:
     void connectionStrings_data();
     void connectionStrings();
     void locationFromFolder();
+
+    void noRegisterAnswersLater();
 
     void pendingAppendReadRemove();
     void pendingTornLineIgnored();
@@ -234,6 +237,40 @@ void TestRegisterLogic::locationFromFolder()
     conf.write("host=/tmp/pg password=x\n");
     conf.close();
     QVERIFY(locateRegister(dir.path()).unusable);
+}
+
+// Without a register every reading is answered, through the event loop as a register's would be,
+// and says there is none.
+void TestRegisterLogic::noRegisterAnswersLater()
+{
+    ClassRegister &none = NoClassRegister::none();
+    QObject context;
+    QStringList answered;
+    const auto why = [](const std::optional<QString> &unreadable) {
+        return unreadable.value_or(QStringLiteral("(read)"));
+    };
+    none.readClassTable(&context, [&](const ClassTable &t) { answered << why(t.unreadable); });
+    none.readHistory(7, &context, [&](const PupilHistory &h) {
+        answered << QString::number(h.pupil.id) + u' ' + why(h.unreadable);
+    });
+    none.readLogLines(QStringLiteral("x"), &context, [&](const std::optional<QStringList> &lines) {
+        answered << (lines ? QStringLiteral("lines") : QStringLiteral("no lines"));
+    });
+    none.readEverything(&context,
+                        [&](const RegisterContents &c) { answered << why(c.unreadable); });
+    none.readCsv(&context, [&](const RegisterCsvFile &f) {
+        answered << QString::number(f.bytes.size()) + u' ' + why(f.unreadable);
+    });
+    none.readSize(&context, [&](const RegisterSize &s) { answered << why(s.unreadable); });
+    none.deleteEverything(&context, [&](const RegisterOutcome &o) {
+        answered << (o.ok ? QStringLiteral("deleted") : o.reason);
+    });
+    QVERIFY(answered.isEmpty());
+    QTRY_COMPARE(answered.size(), 7);
+    const QString missing = QStringLiteral("Il registro della classe non è stato impostato.");
+    QCOMPARE(answered,
+             (QStringList{missing, QStringLiteral("7 ") + missing, QStringLiteral("no lines"),
+                          missing, QStringLiteral("0 ") + missing, missing, missing}));
 }
 
 void TestRegisterLogic::pendingAppendReadRemove()

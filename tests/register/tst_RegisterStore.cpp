@@ -3,6 +3,8 @@
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 
+#include "register/PracticeJson.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -139,7 +141,7 @@ void TestRegisterStore::schemaCreatedOnce()
     QVERIFY(first);
     QCOMPARE(first->schemaVersion(), kRegisterSchemaVersion);
     QVERIFY(!first->readOnly());
-    QCOMPARE(worker_([&] { return first->practiceCount(); }), std::optional<qint64>(0));
+    QCOMPARE(worker_([&] { return storedPracticeCount(*first); }), std::optional<int>(0));
     // Opening again finds the schema and leaves it alone.
     Store second = open(location);
     QVERIFY(second);
@@ -210,8 +212,8 @@ void TestRegisterStore::recordStoredOnce()
     QVERIFY(worker_([&] { return store->record(again); }).ok);
     QVERIFY(worker_([&] { return store->record(practice); }).ok);
 
-    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
-    const auto stored = worker_([&] { return store->practicesOf(id); });
+    QCOMPARE(worker_([&] { return storedPracticeCount(*store); }), std::optional<int>(1));
+    const auto stored = worker_([&] { return storedPractices(*store, id); });
     QVERIFY(stored);
     QCOMPARE(stored->size(), 1);
     const PracticeRecord &back = stored->first();
@@ -224,6 +226,8 @@ void TestRegisterStore::recordStoredOnce()
     QCOMPARE(back.totalTime, practice.totalTime);
     QCOMPARE(back.completed, true);
     QCOMPARE(back.logLines, practice.logLines);
+    // Every field, each in its own column.
+    QCOMPARE(practiceToJson(back), practiceToJson(practice));
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT started FROM practices")).toString(),
              QStringLiteral("2026-03-02T08:15:00.250Z"));
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 20);
@@ -282,7 +286,7 @@ void TestRegisterStore::renameKeepsHistory()
     QVERIFY(pupils);
     QCOMPARE(pupils->first().name, QStringLiteral("LUCA BIANCHI"));
     QCOMPARE(pupils->first().id, luca);
-    QCOMPARE(worker_([&] { return store->practicesOf(luca); })->size(), 1);
+    QCOMPARE(worker_([&] { return storedPractices(*store, luca); })->size(), 1);
     worker_([&] { store.reset(); });
 }
 
@@ -308,13 +312,13 @@ void TestRegisterStore::removePupil()
     QCOMPARE(pupils->size(), 1); // only Anna, listed apart with her records
     QCOMPARE(pupils->first().id, kept);
     QVERIFY(!pupils->first().inClass);
-    QCOMPARE(worker_([&] { return store->practicesOf(kept); })->size(), 1);
-    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    QCOMPARE(worker_([&] { return storedPractices(*store, kept); })->size(), 1);
+    QCOMPARE(worker_([&] { return storedPracticeCount(*store); }), std::optional<int>(1));
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 20);
     // Her name is free again; a record of a deleted pupil that arrives late is not kept.
     QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("anna"), nullptr); }).ok);
     QVERIFY(worker_([&] { return store->record(samplePractice(deleted)); }).ok);
-    QCOMPARE(worker_([&] { return store->practiceCount(); }), std::optional<qint64>(1));
+    QCOMPARE(worker_([&] { return storedPracticeCount(*store); }), std::optional<int>(1));
     // Ids are never handed out again, so such a record never lands on another pupil.
     qint64 newest = 0;
     QVERIFY(worker_([&] { return store->addPupil(QStringLiteral("Dario"), &newest); }).ok);

@@ -467,7 +467,7 @@ private slots:
             const auto pupils = store->pupils();
             if (!pupils || pupils->size() != 1)
                 return std::nullopt;
-            return store->practicesOf(pupils->first().id);
+            return storedPractices(*store, pupils->first().id);
         });
         QVERIFY(practices);
         QCOMPARE(practices->size(), 1);

@@ -224,6 +224,13 @@ public:
             [](const PracticeRecord &a, const PracticeRecord &b) { return a.started < b.started; });
         answer(context, std::move(done), all);
     }
+    // Made from readEverything, as the worker makes it from the store's everything().
+    void readCsv(QObject *context, std::function<void(RegisterCsvFile)> done) override
+    {
+        readEverything(context, [done = std::move(done)](const RegisterContents &contents) {
+            done(registerCsvFile(contents));
+        });
+    }
     void readSize(QObject *context, std::function<void(RegisterSize)> done) override
     {
         calls << QStringLiteral("readSize");

@@ -532,44 +532,6 @@ RegisterOutcome SqlRegisterStore::record(const PracticeRecord &p)
     });
 }
 
-std::optional<QList<PracticeRecord>> SqlRegisterStore::practicesOf(qint64 pupilId)
-{
-    if (refusal())
-        return std::nullopt;
-    QSqlQuery query(db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM practices WHERE pupil_id = ? ORDER BY started, id")
-                      .arg(QLatin1String(kPracticeColumns)));
-    query.addBindValue(pupilId);
-    if (!query.exec())
-        return std::nullopt;
-    QList<PracticeRecord> practices;
-    while (query.next())
-        practices << practiceAt(query);
-    QSqlQuery lines(db());
-    lines.setForwardOnly(true);
-    lines.prepare(
-        QStringLiteral("SELECT text FROM practice_log WHERE practice_id = ? ORDER BY line_no"));
-    for (PracticeRecord &p : practices) {
-        lines.addBindValue(p.id);
-        if (!lines.exec())
-            return std::nullopt;
-        while (lines.next())
-            p.logLines << lines.value(0).toString();
-    }
-    return practices;
-}
-
-std::optional<qint64> SqlRegisterStore::practiceCount()
-{
-    if (refusal())
-        return std::nullopt;
-    QSqlQuery query(db());
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM practices")) || !query.next())
-        return std::nullopt;
-    return query.value(0).toLongLong();
-}
-
 std::optional<QString>
 SqlRegisterStore::inReadTransaction(const std::function<std::optional<QString>()> &body)
 {

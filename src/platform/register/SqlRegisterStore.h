@@ -30,8 +30,6 @@ public:
     RegisterOutcome removePupil(qint64 pupilId, bool deleteRecords) override;
 
     RegisterOutcome record(const PracticeRecord &practice) override;
-    std::optional<QList<PracticeRecord>> practicesOf(qint64 pupilId) override;
-    std::optional<qint64> practiceCount() override;
 
     ClassTable classTable() override;
     PupilHistory history(qint64 pupilId) override;
