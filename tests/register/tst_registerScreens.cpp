@@ -988,8 +988,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         RegisterContents all{reg().pupils, reg().records, std::nullopt};
-        std::sort(all.practices.begin(), all.practices.end(),
-                  [](const auto &a, const auto &b) { return a.started < b.started; });
+        std::sort(all.practices.begin(), all.practices.end(), startedBefore);
         QCOMPARE(file.readAll(), registerCsv(all));
         QVERIFY(outcome(f).contains(u"classe-3a.csv"_s));
     }

@@ -2,13 +2,14 @@
 
 // A class register in memory, for tests: the class list, the records and the password, with a
 // recorder of what was asked of it. It answers at once (inside the call) or, with `queued`,
-// through the event loop as the real one does.
+// through the event loop as the real one does. Names, orders and the class table follow the
+// register's own rules (RegisterNames.h, RegisterOrder.h), as the stores do.
 
 #include "interfaces/Questions.h"
 #include "register/ClassRegister.h"
 #include "register/RegisterNames.h"
+#include "register/RegisterOrder.h"
 
-#include <QCollator>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
@@ -66,10 +67,7 @@ public:
             list.unreadable = unreadable;
         } else {
             list.pupils = pupils;
-            QCollator byName;
-            byName.setCaseSensitivity(Qt::CaseInsensitive);
-            std::sort(list.pupils.begin(), list.pupils.end(),
-                      [&](const Pupil &a, const Pupil &b) { return byName(a.name, b.name); });
+            sortByName(list.pupils);
         }
         answer(context, std::move(done), list);
     }
@@ -156,32 +154,10 @@ public:
     {
         calls << QStringLiteral("readClassTable");
         ClassTable table;
-        if (unreadable) {
+        if (unreadable)
             table.unreadable = unreadable;
-            answer(context, std::move(done), table);
-            return;
-        }
-        QList<Pupil> order = pupils;
-        QCollator byName;
-        byName.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(order.begin(), order.end(), [&](const Pupil &a, const Pupil &b) {
-            return a.inClass != b.inClass ? a.inClass : byName(a.name, b.name);
-        });
-        for (const Pupil &p : order) {
-            ClassRow row{p, {}};
-            std::array<QDateTime, 6> latest;
-            for (const PracticeRecord &r : records) {
-                if (r.pupilId != p.id || r.objective < 1 || r.objective > 6)
-                    continue;
-                ObjectiveSummary &cell = row.objectives[r.objective - 1];
-                ++cell.practices;
-                if (!latest[r.objective - 1].isValid() || r.started > latest[r.objective - 1]) {
-                    latest[r.objective - 1] = r.started;
-                    cell.latestGrade = r.grade;
-                }
-            }
-            table.rows << row;
-        }
+        else
+            table = classTableOf(pupils, records);
         answer(context, std::move(done), table);
     }
     void readHistory(qint64 pupilId, QObject *context,
@@ -198,9 +174,9 @@ public:
             r.logLines.clear();
             history.practices << r;
         }
-        std::stable_sort(
+        std::sort(
             history.practices.begin(), history.practices.end(),
-            [](const PracticeRecord &a, const PracticeRecord &b) { return a.started > b.started; });
+            [](const PracticeRecord &a, const PracticeRecord &b) { return startedBefore(b, a); });
         if (unreadable)
             history = PupilHistory{history.pupil, {}, unreadable};
         answer(context, std::move(done), history);
@@ -219,9 +195,8 @@ public:
     {
         calls << QStringLiteral("readEverything");
         RegisterContents all{pupils, records, unreadable};
-        std::stable_sort(
-            all.practices.begin(), all.practices.end(),
-            [](const PracticeRecord &a, const PracticeRecord &b) { return a.started < b.started; });
+        sortByName(all.pupils);
+        std::sort(all.practices.begin(), all.practices.end(), startedBefore);
         answer(context, std::move(done), all);
     }
     // Made from readEverything, as the worker makes it from the store's everything().

@@ -3,13 +3,12 @@
 #include "register/PendingFile.h"
 #include "register/PracticeJson.h"
 #include "register/RegisterNames.h"
+#include "register/RegisterOrder.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -114,15 +113,6 @@ PracticeRecord practiceAt(const QSqlQuery &query)
     p.grade = query.value(14).toString();
     p.completed = query.value(15).toInt() != 0;
     return p;
-}
-
-void sortByName(QList<Pupil> &pupils)
-{
-    QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(pupils.begin(), pupils.end(), [&collator](const Pupil &a, const Pupil &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
 }
 
 } // namespace
@@ -560,40 +550,24 @@ ClassTable SqlRegisterStore::classTable()
         const auto pupils = readPupils(&why);
         if (!pupils)
             return why;
-        QHash<qint64, qsizetype> rowOf;
-        // In the class by name, then those who left, by name too.
-        for (bool inClass : {true, false}) {
-            for (const Pupil &p : *pupils) {
-                if (p.inClass == inClass) {
-                    rowOf.insert(p.id, table.rows.size());
-                    table.rows << ClassRow{p, {}};
-                }
-            }
-        }
-        // One row per pupil and objective: the count, and the grade of the newest practice,
-        // found through the index on (pupil_id, started). Grouping and joining back is several
-        // times faster than a window over every practice, and needs no index of its own (which
-        // would take a new schema version, and older copies of the program in a lab would
-        // then open the register read-only). Practices that started at the same moment come
-        // in the order of their ids: the last one counts, as in the history.
+        // Of each practice only what the table is made of: the whole of a full class's
+        // practices is read at every look at the class.
         QSqlQuery query(db());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT p.pupil_id, p.objective, cells.practices, p.grade FROM ("
-                "SELECT pupil_id, objective, count(*) AS practices, max(started) AS newest "
-                "FROM practices GROUP BY pupil_id, objective) AS cells "
-                "JOIN practices AS p ON p.pupil_id = cells.pupil_id "
-                "AND p.objective = cells.objective AND p.started = cells.newest ORDER BY p.id")))
+        if (!query.exec(
+                QStringLiteral("SELECT pupil_id, objective, started, id, grade FROM practices")))
             return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
+        QList<PracticeRecord> practices;
         while (query.next()) {
-            const auto row = rowOf.constFind(query.value(0).toLongLong());
-            const int objective = query.value(1).toInt();
-            if (row == rowOf.cend() || objective < 1 || objective > 6)
-                continue;
-            ObjectiveSummary &cell = table.rows[*row].objectives[std::size_t(objective - 1)];
-            cell.practices = query.value(2).toInt();
-            cell.latestGrade = query.value(3).toString();
+            PracticeRecord p;
+            p.pupilId = query.value(0).toLongLong();
+            p.objective = query.value(1).toInt();
+            p.started = fromUtcText(query.value(2).toString());
+            p.id = query.value(3).toString();
+            p.grade = query.value(4).toString();
+            practices << p;
         }
+        table = classTableOf(*pupils, practices);
         return std::nullopt;
     });
     if (table.unreadable)
@@ -617,14 +591,17 @@ PupilHistory SqlRegisterStore::history(qint64 pupilId)
             return QStringLiteral("L'alunno non è più nel registro.");
         history.pupil.name = query.value(0).toString();
         history.pupil.inClass = query.value(1).toInt() != 0;
-        query.prepare(QStringLiteral("SELECT %1 FROM practices WHERE pupil_id = ? "
-                                     "ORDER BY started DESC, id DESC")
+        query.prepare(QStringLiteral("SELECT %1 FROM practices WHERE pupil_id = ?")
                           .arg(QLatin1String(kPracticeColumns)));
         query.addBindValue(pupilId);
         if (!query.exec())
             return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
         while (query.next())
             history.practices << practiceAt(query);
+        // Newest first.
+        std::sort(
+            history.practices.begin(), history.practices.end(),
+            [](const PracticeRecord &a, const PracticeRecord &b) { return startedBefore(b, a); });
         return std::nullopt;
     });
     if (history.unreadable)
@@ -670,11 +647,12 @@ RegisterContents SqlRegisterStore::everything()
         contents.pupils = std::move(*pupils);
         QSqlQuery query(db());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM practices ORDER BY started, id")
-                            .arg(QLatin1String(kPracticeColumns))))
+        if (!query.exec(
+                QStringLiteral("SELECT %1 FROM practices").arg(QLatin1String(kPracticeColumns))))
             return failure(query, QStringLiteral("Il registro non si può leggere")).reason;
         while (query.next())
             contents.practices << practiceAt(query);
+        std::sort(contents.practices.begin(), contents.practices.end(), startedBefore);
         return std::nullopt;
     });
     if (contents.unreadable) {
