@@ -61,7 +61,5 @@ public:
 using MakeRegisterStore = RegisterStore *(*)(const RegisterLocation &location);
 inline constexpr char kMakeRegisterStoreSymbol[] = "operazioniMakeRegisterStore";
 
-// The schema version this program writes.
-inline constexpr int kRegisterSchemaVersion = 1;
 // The least number of PBKDF2 iterations a new password gets.
 inline constexpr int kPasswordIterations = 100000;

@@ -3,6 +3,7 @@
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 
+#include "platform/register/SqlSchema.h"
 #include "register/PracticeJson.h"
 
 #include <QSqlDatabase>
@@ -230,6 +231,18 @@ void TestRegisterStore::recordStoredOnce()
     QCOMPARE(practiceToJson(back), practiceToJson(practice));
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT started FROM practices")).toString(),
              QStringLiteral("2026-03-02T08:15:00.250Z"));
+    // Each field in the column registers made by earlier programs keep it in.
+    QCOMPARE(
+        rawQuery(location,
+                 QStringLiteral("SELECT pupil_id || ' ' || ended || ' ' || objective || ' ' || "
+                                "level || ' ' || operation_set || ' ' || exercises || ' ' || "
+                                "right_answers || ' ' || wrong_answers || ' ' || helps || "
+                                "' ' || interventions || ' ' || total_seconds || ' ' || "
+                                "total_time || ' ' || grade || ' ' || completed "
+                                "FROM practices"))
+            .toString(),
+        QStringLiteral("%1 2026-03-02T08:21:52.250Z 3 2 5 20 17 4 1 2 412 6' 52\" Buono 1")
+            .arg(id));
     QCOMPARE(rawQuery(location, QStringLiteral("SELECT count(*) FROM practice_log")).toInt(), 20);
     worker_([&] { store.reset(); });
 }

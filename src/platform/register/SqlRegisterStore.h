@@ -1,28 +1,25 @@
 #pragma once
 
+#include "platform/register/SqlConnection.h"
 #include "register/RegisterStore.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 
-class QSqlQuery;
-
-// A register over Qt SQL: an SQLite file (rollback journal, since a class folder may be a
-// network share; every write flushed; deleted data overwritten; a busy time-out so that copies
-// of the program sharing the file wait for each other) or a PostgreSQL server. One schema for
-// both; every query is prepared with bound values.
+// A register over Qt SQL, SQLite or PostgreSQL (SqlConnection): one schema for both (SqlSchema),
+// every query prepared with bound values. Its parts: the class list's changes and the records
+// (SqlRegisterWrites.cpp), what the teacher's screen reads (SqlRegisterReads.cpp) and the
+// teacher's password (SqlRegisterPassword.cpp).
 class SqlRegisterStore final : public RegisterStore
 {
 public:
     explicit SqlRegisterStore(RegisterLocation location);
-    ~SqlRegisterStore() override;
 
     RegisterOutcome open() override;
-    bool readOnly() const override { return readOnly_; }
-    QString readOnlyReason() const override { return readOnlyReason_; }
-    int schemaVersion() const override { return version_; }
+    bool readOnly() const override { return sql_.readOnly(); }
+    QString readOnlyReason() const override { return sql_.readOnlyReason(); }
+    int schemaVersion() const override { return sql_.schemaVersion(); }
 
     std::optional<QList<Pupil>> pupils(QString *why) override;
     RegisterOutcome addPupil(const QString &name, qint64 *newId) override;
@@ -44,30 +41,14 @@ public:
     RegisterOutcome clearPassword() override;
 
 private:
-    bool postgres() const { return location_.kind == RegisterLocation::Kind::PostgreSQL; }
-    QSqlDatabase db() const;
-    // Why the call cannot go on: made on the main thread, or the register cannot be opened.
-    std::optional<QString> refusal();
-    std::optional<QString> writeRefusal();
-    RegisterOutcome connect();
-    RegisterOutcome migrate();
-    void close();
-    // Runs `body` in one write transaction; anything failing rolls it all back.
-    RegisterOutcome inWriteTransaction(const std::function<RegisterOutcome()> &body);
-    // The same, once the register is known to take writes (writeRefusal()).
-    RegisterOutcome write(const std::function<RegisterOutcome()> &body);
-    // The query's error as a reason; a lost server connection is closed, to be made anew.
-    RegisterOutcome failure(const QSqlQuery &query, const QString &what);
-    // Runs `body` in one read transaction, so that its queries see one state of the register;
-    // a register that refuses to be read says why instead.
-    std::optional<QString> inReadTransaction(const std::function<std::optional<QString>()> &body);
-    std::optional<int> storedVersion(QString *why);
+    // Why a class (every pupil, in it or not) cannot take a change; nothing when it can.
+    using ClassRule = std::function<std::optional<QString>(const QList<Pupil> &)>;
+    // Asks `refusal` of the class as it is, then makes `change`, in one write transaction.
+    RegisterOutcome changeClass(const ClassRule &refusal,
+                                const std::function<RegisterOutcome()> &change);
+    // Every pupil, sorted by name, from the open connection (inside the caller's transaction,
+    // if any).
     std::optional<QList<Pupil>> readPupils(QString *why);
 
-    RegisterLocation location_;
-    QString connectionName_;
-    bool open_ = false;
-    bool readOnly_ = false;
-    QString readOnlyReason_;
-    int version_ = 0;
+    SqlConnection sql_;
 };
