@@ -1,7 +1,7 @@
 #include "platform/PasswordReset.h"
 
 #include "platform/RegisterClient.h"
-#include "register/PendingFile.h"
+#include "system/PendingFile.h"
 
 #include <QTextStream>
 

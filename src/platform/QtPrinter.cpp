@@ -7,7 +7,7 @@
 #include "platform/Modules.h"
 #include "platform/PageCanvas.h"
 #include "platform/WorkingFolder.h"
-#include "system/FolderFiles.h"
+#include "system/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDateTime>

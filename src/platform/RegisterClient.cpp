@@ -1,10 +1,10 @@
 #include "platform/RegisterClient.h"
 
 #include "platform/Modules.h"
-#include "register/PendingFile.h"
 #include "register/RegisterLocation.h"
 #include "register/RegisterStore.h"
-#include "system/FolderFiles.h"
+#include "system/AtomicFile.h"
+#include "system/PendingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,8 +208,7 @@ struct RegisterClient::Shared
                                                            {QStringLiteral("pupils"), list}})
                                      .toJson(QJsonDocument::Compact);
         // Private from its first byte; a folder that takes no file gets no copy.
-        if (createRegisterFile(copyPath()))
-            writeWholeFile(copyPath(), bytes);
+        writeWholeFile(copyPath(), bytes, nullptr, NewFileAccess::Private);
     }
 
     ClassList readCopy(const QString &registerId, const QString &why) const

@@ -4,7 +4,7 @@
 #include "PrivatePostgres.h"
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
-#include "register/PendingFile.h"
+#include "system/PendingFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "RawConnection.h"
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
-#include "register/PendingFile.h"
+#include "system/PendingFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,10 +1,9 @@
 #include "register/NoClassRegister.h"
-#include "register/PendingFile.h"
+#include "register/PendingLines.h"
 #include "register/PracticeJson.h"
 #include "register/RegisterLocation.h"
 #include "register/RegisterNames.h"
 
-#include "FileFixtures.h"
 #include "SamplePractice.h"
 
 #include <QFile>
@@ -12,7 +11,7 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <sys/stat.h>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,12 +22,6 @@ QList<Pupil> classOf(const QStringList &names)
     for (const QString &name : names)
         pupils << Pupil{id++, name, true};
     return pupils;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -53,10 +46,9 @@ private slots:
 
     void noRegisterAnswersLater();
 
-    void pendingAppendReadRemove();
-    void pendingTornLineIgnored();
-    void pendingFileModes();
-    void pendingFullDiskLeavesNoHalfLine();
+    void pendingLines_data();
+    void pendingLines();
+    void pendingRecordsOfARegister();
 };
 
 void TestRegisterLogic::normalisedNames_data()
@@ -273,100 +265,80 @@ void TestRegisterLogic::noRegisterAnswersLater()
                           missing, QStringLiteral("0 ") + missing, missing, missing}));
 }
 
-void TestRegisterLogic::pendingAppendReadRemove()
+void TestRegisterLogic::pendingLines_data()
 {
-    QTemporaryDir dir;
-    PendingFile file(dir.filePath(QStringLiteral("registro.pending")));
-    QVERIFY(file.read().isEmpty());
-    const QString a = QStringLiteral("/scuola/registro.db");
-    const QString b = QStringLiteral("host=server dbname=quinta");
-    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("1"))));
-    QVERIFY(file.append(b, samplePractice(7, QStringLiteral("2"))));
-    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("3"))));
-    QVERIFY(file.append(a, samplePractice(7, QStringLiteral("1")))); // written twice: sent once
-    QCOMPARE(file.read().size(), 4);
-    const QList<PracticeRecord> forA = file.readFor(a);
-    QCOMPARE(forA.size(), 2);
-    QCOMPARE(forA[0].id, QStringLiteral("1"));
-    QCOMPARE(forA[1].logLines, samplePractice(7, QStringLiteral("3")).logLines);
-
-    // Only the sent records of their own register go.
-    QVERIFY(file.remove(a, {QStringLiteral("1"), QStringLiteral("2")}));
-    QCOMPARE(file.readFor(a).size(), 1);
-    QCOMPARE(file.readFor(b).size(), 1);
-    QVERIFY(file.remove(a, {QStringLiteral("3")}));
-    QVERIFY(file.remove(b, {QStringLiteral("2")}));
-    QVERIFY(!QFile::exists(file.path()));
-    QVERIFY(file.remove(b, {QStringLiteral("2")})); // nothing to remove is no failure
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QByteArray>("appendedBefore");
+    QTest::addColumn<QStringList>("readAfter");
+    const QByteArray a = pendingAppend(std::nullopt, u"/a.db"_s, samplePractice(7, u"1"_s));
+    const QByteArray b = pendingAppend(std::nullopt, u"/b.db"_s, samplePractice(7, u"2"_s));
+    QTest::newRow("empty") << QByteArray() << QStringList() << QByteArray() << QStringList{u"3"_s};
+    QTest::newRow("two whole lines") << a + b << QStringList{u"1"_s, u"2"_s} << QByteArray()
+                                     << QStringList{u"1"_s, u"2"_s, u"3"_s};
+    // A kill in the middle of a line: the piece holds nothing, the next line starts anew.
+    QTest::newRow("torn last line") << a + b.left(b.size() / 2) << QStringList{u"1"_s}
+                                    << QByteArray("\n") << QStringList{u"1"_s, u"3"_s};
+    // Cut just before its line end: the next line's start ends it, whole.
+    QTest::newRow("a line without its end")
+        << a.chopped(1) << QStringList() << QByteArray("\n") << QStringList{u"1"_s, u"3"_s};
+    QTest::newRow("lines holding no record")
+        << QByteArray("{}\nnot json\n{\"register\":\"/a.db\"}\n") + a << QStringList{u"1"_s}
+        << QByteArray() << QStringList{u"1"_s, u"3"_s};
 }
 
-void TestRegisterLogic::pendingTornLineIgnored()
+void TestRegisterLogic::pendingLines()
 {
-    QTemporaryDir dir;
-    PendingFile file(dir.filePath(QStringLiteral("registro.pending")));
-    const QString reg = QStringLiteral("/r.db");
-    QVERIFY(file.append(reg, samplePractice(7, QStringLiteral("1"))));
-    const QByteArray whole = contentOf(file.path());
-    // A kill in the middle of the next line.
-    {
-        QFile f(file.path());
-        QVERIFY(f.open(QIODevice::Append));
-        f.write(whole.left(whole.size() / 2));
-    }
-    QCOMPARE(file.read().size(), 1);
-    // The next line starts on a line of its own, and both whole lines are read.
-    QVERIFY(file.append(reg, samplePractice(7, QStringLiteral("2"))));
-    const QList<PracticeRecord> read = file.readFor(reg);
-    QCOMPARE(read.size(), 2);
-    QCOMPARE(read[1].id, QStringLiteral("2"));
-    // Removing drops the torn piece too.
-    QVERIFY(file.remove(reg, {QStringLiteral("1")}));
-    QCOMPARE(contentOf(file.path()).count('\n'), 1);
-    QCOMPARE(file.read().size(), 1);
-}
-
-void TestRegisterLogic::pendingFileModes()
-{
-    QTemporaryDir dir;
-    const auto modeOf = [](const QString &path) {
-        struct stat st
-        {
-        };
-        ::stat(QFile::encodeName(path).constData(), &st);
-        return st.st_mode & 07777;
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, read);
+    QFETCH(QByteArray, appendedBefore);
+    QFETCH(QStringList, readAfter);
+    const auto ids = [](const QList<PendingRecord> &records) {
+        QStringList list;
+        for (const PendingRecord &r : records)
+            list << r.practice.id;
+        return list;
     };
-    const mode_t oldMask = ::umask(022);
-    PendingFile own(dir.filePath(QStringLiteral("own.pending")));
-    QVERIFY(own.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
-    QCOMPARE(modeOf(own.path()), mode_t(0600));
-    // Still the same mode after a rewrite.
-    QVERIFY(own.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("2"))));
-    QVERIFY(own.remove(QStringLiteral("r"), {QStringLiteral("1")}));
-    QCOMPARE(modeOf(own.path()), mode_t(0600));
+    QCOMPARE(ids(pendingRecords(bytes)), read);
 
-    // A folder shared by a group: the group may read and write, others not.
-    const QString shared = dir.filePath(QStringLiteral("classe"));
-    QVERIFY(QDir().mkdir(shared));
-    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 02770) == 0);
-    PendingFile group(shared + QStringLiteral("/registro.pending"));
-    QVERIFY(group.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
-    QCOMPARE(modeOf(group.path()), mode_t(0660));
-    ::umask(oldMask);
+    const PracticeRecord next = samplePractice(7, u"3"_s);
+    const QByteArray appended = pendingAppend(
+        bytes.isEmpty() ? std::nullopt : std::optional<char>(bytes.back()), u"/a.db"_s, next);
+    QVERIFY(appended.startsWith(appendedBefore + '{'));
+    QVERIFY(appended.endsWith("}\n"));
+    const QList<PendingRecord> after = pendingRecords(bytes + appended);
+    QCOMPARE(ids(after), readAfter);
+    QCOMPARE(after.last().registerId, u"/a.db"_s);
+    QCOMPARE(after.last().practice.logLines, next.logLines);
+
+    // Taking every record out leaves nothing, not even the lines that held none.
+    QSet<QString> all;
+    for (const PendingRecord &r : after)
+        all.insert(r.practice.id);
+    QByteArray left = bytes + appended;
+    for (const QString &id : {u"/a.db"_s, u"/b.db"_s})
+        left = pendingLinesKept(left, id, all);
+    QCOMPARE(left, QByteArray());
 }
 
-void TestRegisterLogic::pendingFullDiskLeavesNoHalfLine()
+// Only the sent records of their own register go; a record written twice is sent once.
+void TestRegisterLogic::pendingRecordsOfARegister()
 {
-    QTemporaryDir dir;
-    PendingFile file(dir.filePath(QStringLiteral("registro.pending")));
-    QVERIFY(file.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("1"))));
-    const QByteArray before = contentOf(file.path());
-    {
-        FileSizeLimit full(before.size() + 20);
-        QString why;
-        QVERIFY(!file.append(QStringLiteral("r"), samplePractice(7, QStringLiteral("2")), &why));
-        QVERIFY(!why.isEmpty());
-    }
-    QCOMPARE(contentOf(file.path()), before);
+    const QString a = u"/scuola/registro.db"_s;
+    const QString b = u"host=server dbname=quinta"_s;
+    QByteArray bytes;
+    for (const auto &[reg, id] : {std::pair{a, "1"}, {b, "2"}, {a, "3"}, {a, "1"}})
+        bytes += pendingAppend(std::nullopt, reg, samplePractice(7, QString::fromLatin1(id)));
+    const QList<PracticeRecord> forA = pendingFor(pendingRecords(bytes), a);
+    QCOMPARE(forA.size(), 2);
+    QCOMPARE(forA[0].id, u"1"_s);
+    QCOMPARE(forA[1].id, u"3"_s);
+
+    const QByteArray kept = pendingLinesKept(bytes, a, {u"1"_s, u"2"_s});
+    const QList<PendingRecord> left = pendingRecords(kept);
+    QCOMPARE(left.size(), 2);
+    QCOMPARE(left[0].registerId, b);
+    QCOMPARE(left[1].practice.id, u"3"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRegisterLogic)

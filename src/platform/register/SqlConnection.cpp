@@ -1,7 +1,7 @@
 #include "platform/register/SqlConnection.h"
 
 #include "platform/register/SqlSchema.h"
-#include "register/PendingFile.h"
+#include "system/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
