@@ -1,10 +1,10 @@
 #include "platform/RegisterClient.h"
 
 #include "platform/Modules.h"
-#include "register/RegisterLocation.h"
 #include "register/RegisterStore.h"
 #include "system/AtomicFile.h"
 #include "system/PendingFile.h"
+#include "system/RegisterFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,6 @@
 #include "register/RegisterLocation.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -142,34 +140,35 @@ QString RegisterLocation::shown() const
     return QStringLiteral("server PostgreSQL: ") + connection;
 }
 
-RegisterLocation locateRegister(const QString &workingFolder)
+RegisterLocation fileRegister(const QString &path)
 {
-    const QDir folder(workingFolder);
     RegisterLocation location;
-    const QString conf = folder.absoluteFilePath(QLatin1String(kRegisterConfFile));
-    if (QFileInfo::exists(conf)) {
-        location.kind = RegisterLocation::Kind::PostgreSQL;
-        QFile file(conf);
-        // A connection string is one short line; anything much longer is not one.
-        if (!file.open(QIODevice::ReadOnly)) {
-            location.unusable = confError(
-                QStringLiteral("non si riesce a leggerlo (%1).").arg(file.errorString()));
-            return location;
-        }
-        const QByteArray bytes = file.read(64 * 1024);
-        QStringList lines;
-        for (const QString &line : QString::fromUtf8(bytes).split(u'\n')) {
-            // Lines starting with '#' are the technician's notes.
-            if (!line.trimmed().startsWith(u'#'))
-                lines << line;
-        }
-        const QString text = lines.join(u' ').simplified();
-        location.connection = text;
-        const ParsedConnection parsed = parseConnectionString(text);
-        location.options = parsed.options;
-        location.unusable = parsed.error;
-        return location;
+    location.path = path;
+    return location;
+}
+
+RegisterLocation serverRegister(const QByteArray &conf)
+{
+    RegisterLocation location;
+    location.kind = RegisterLocation::Kind::PostgreSQL;
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(conf).split(u'\n')) {
+        // Lines starting with '#' are the technician's notes.
+        if (!line.trimmed().startsWith(u'#'))
+            lines << line;
     }
-    location.path = folder.absoluteFilePath(QLatin1String(kRegisterDbFile));
+    const QString text = lines.join(u' ').simplified();
+    location.connection = text;
+    const ParsedConnection parsed = parseConnectionString(text);
+    location.options = parsed.options;
+    location.unusable = parsed.error;
+    return location;
+}
+
+RegisterLocation unreadableServerRegister(const QString &why)
+{
+    RegisterLocation location;
+    location.kind = RegisterLocation::Kind::PostgreSQL;
+    location.unusable = confError(QStringLiteral("non si riesce a leggerlo (%1).").arg(why));
     return location;
 }

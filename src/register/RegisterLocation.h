@@ -32,10 +32,14 @@ struct RegisterLocation
     QString shown() const;
 };
 
-// The register of `workingFolder`: the server of registro.conf when that file is there (even
-// malformed: then `unusable` says why), otherwise the file registro.db, which may not exist yet.
-// Reads registro.conf only; opens no database.
-RegisterLocation locateRegister(const QString &workingFolder);
+// A folder's register (system/RegisterFolder.h finds it): the register file at `path`, the
+// folder's registro.db, which may not exist yet.
+RegisterLocation fileRegister(const QString &path);
+// The server that the text of a folder's registro.conf names; `unusable` says why it cannot be
+// used when the text is malformed. Lines starting with '#' are the technician's notes.
+RegisterLocation serverRegister(const QByteArray &conf);
+// The server of a registro.conf that could not be read, for `why`: unusable.
+RegisterLocation unreadableServerRegister(const QString &why);
 
 // The pairs of a libpq connection string ("host=... dbname='a b'"), or why it cannot be used: a
 // malformed text, an unknown keyword, a password (never kept in a file of the program's), or a

@@ -1,7 +1,8 @@
 // The source tree keeps its layers apart. The logic folders need Qt Core alone and include only
 // the logic folders below them; interfaces/ holds what they know of the outside world, and
-// platform/ its Qt implementations, which no logic folder includes. A screen folder includes no
-// other screen folder (only the shared one, common). The program's entry, app/, knows them all.
+// platform/ its Qt implementations, which no logic folder includes. No logic folder opens a file:
+// system/ does. A screen folder includes no other screen folder (only the shared one, common).
+// The program's entry, app/, knows them all.
 
 #include <QDir>
 #include <QDirIterator>
@@ -73,6 +74,29 @@ QString violation(const QString &file, const QString &header)
     return QStringLiteral("the screen folder %1 includes the screen folder %2").arg(screen, other);
 }
 
+// The logic folders open no file: reading and writing files is system/'s (one atomic-file
+// helper), so that every file is opened by the same rules. QDir's path texts are allowed.
+QString fileAccess(const QString &file, const QString &systemHeader)
+{
+    static const QStringList logic{
+        QStringLiteral("core"),       QStringLiteral("sound"),      QStringLiteral("interfaces"),
+        QStringLiteral("generation"), QStringLiteral("practice"),   QStringLiteral("results"),
+        QStringLiteral("settings"),   QStringLiteral("worksheets"), QStringLiteral("register")};
+    static const QStringList opensFiles{
+        QStringLiteral("QFile"),        QStringLiteral("QFileInfo"),
+        QStringLiteral("QSaveFile"),    QStringLiteral("QTemporaryFile"),
+        QStringLiteral("QLockFile"),    QStringLiteral("QStandardPaths"),
+        QStringLiteral("QDirIterator"), QStringLiteral("fcntl.h"),
+        QStringLiteral("unistd.h"),     QStringLiteral("sys/file.h"),
+        QStringLiteral("sys/stat.h"),   QStringLiteral("cstdio"),
+        QStringLiteral("stdio.h"),      QStringLiteral("fstream")};
+    const QString folder = file.section(QLatin1Char('/'), 0, 0);
+    if (logic.contains(folder) && opensFiles.contains(systemHeader))
+        return QStringLiteral("the logic folder %1 opens files with <%2>")
+            .arg(folder, systemHeader);
+    return {};
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -133,12 +157,39 @@ private slots:
         QCOMPARE(violation(file, header).isEmpty(), allowed);
     }
 
+    void logicOpensNoFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("allowed");
+        const auto row = [](const char *name, const char *file, const char *header, bool ok) {
+            QTest::newRow(name) << QString::fromUtf8(file) << QString::fromUtf8(header) << ok;
+        };
+        row("system writes files", "system/AtomicFile.cpp", "fcntl.h", true);
+        row("platform reads files", "platform/Fonts.cpp", "QFile", true);
+        row("register joins paths", "register/RegisterLocation.cpp", "QDir", true);
+        row("register reads JSON", "register/PendingLines.cpp", "QJsonDocument", true);
+        row("register opening a file", "register/PendingLines.cpp", "fcntl.h", false);
+        row("register reading a file", "register/RegisterLocation.cpp", "QFile", false);
+        row("worksheets saving a sheet", "worksheets/SheetFile.cpp", "QSaveFile", false);
+        row("settings finding a folder", "settings/SettingsLine.cpp", "QStandardPaths", false);
+    }
+    void logicOpensNoFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, header);
+        QFETCH(bool, allowed);
+        QCOMPARE(fileAccess(file, header).isEmpty(), allowed);
+    }
+
     void sourceTreeKeepsItsLayers()
     {
         const QDir src(QStringLiteral(OPERAZIONI_SOURCE_DIR "/src"));
         QVERIFY(src.exists());
         static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
                                                 QRegularExpression::MultilineOption);
+        static const QRegularExpression systemInclude(
+            QStringLiteral("^\\s*#\\s*include\\s*<([^>]+)>"), QRegularExpression::MultilineOption);
         QStringList faults;
         int files = 0;
         QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -155,6 +206,11 @@ private slots:
                 if (!why.isEmpty())
                     faults << file + QStringLiteral(": ") + m.captured(1) + QStringLiteral(" (")
                             + why + QLatin1Char(')');
+            }
+            for (const auto &m : systemInclude.globalMatch(text)) {
+                const QString why = fileAccess(file, m.captured(1));
+                if (!why.isEmpty())
+                    faults << file + QStringLiteral(": ") + why;
             }
         }
         QVERIFY(files > 40);

@@ -5,6 +5,7 @@
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 #include "system/PendingFile.h"
+#include "system/RegisterFolder.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -6,8 +6,6 @@
 
 #include "SamplePractice.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -42,7 +40,8 @@ private slots:
 
     void connectionStrings_data();
     void connectionStrings();
-    void locationFromFolder();
+    void serverFromConf_data();
+    void serverFromConf();
 
     void noRegisterAnswersLater();
 
@@ -205,30 +204,33 @@ void TestRegisterLogic::connectionStrings()
         QCOMPARE(parseConnectionString(rewritten).options, parsed.options);
 }
 
-void TestRegisterLogic::locationFromFolder()
+void TestRegisterLogic::serverFromConf_data()
 {
-    QTemporaryDir dir;
-    RegisterLocation file = locateRegister(dir.path());
-    QCOMPARE(file.kind, RegisterLocation::Kind::SQLite);
-    QCOMPARE(file.id(), dir.filePath(QStringLiteral("registro.db")));
-    QVERIFY(!file.unusable);
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<int>("options"); // -1: unusable
+    QTest::newRow("one line") << QByteArray("host=/tmp/pg dbname=quinta\n")
+                              << u"host=/tmp/pg dbname=quinta"_s << 2;
+    QTest::newRow("notes skipped, lines joined")
+        << QByteArray("# server della scuola\nhost=/tmp/pg\n  dbname=quinta\n")
+        << u"host=/tmp/pg dbname=quinta"_s << 2;
+    QTest::newRow("an indented note")
+        << QByteArray("host=/tmp/pg\n   # port=6543\n") << u"host=/tmp/pg"_s << 1;
+    QTest::newRow("a password") << QByteArray("host=/tmp/pg password=x\n")
+                                << u"host=/tmp/pg password=x"_s << -1;
+    QTest::newRow("only notes") << QByteArray("# nessun server\n") << QString() << -1;
+}
 
-    // The server's file wins over the register file; notes are skipped.
-    QFile(dir.filePath(QStringLiteral("registro.db"))).open(QIODevice::WriteOnly);
-    QFile conf(dir.filePath(QStringLiteral("registro.conf")));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write("# server della scuola\nhost=/tmp/pg\n  dbname=quinta\n");
-    conf.close();
-    const RegisterLocation server = locateRegister(dir.path());
+void TestRegisterLogic::serverFromConf()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(QString, connection);
+    QFETCH(int, options);
+    const RegisterLocation server = serverRegister(conf);
     QCOMPARE(server.kind, RegisterLocation::Kind::PostgreSQL);
-    QCOMPARE(server.id(), QStringLiteral("host=/tmp/pg dbname=quinta"));
-    QVERIFY(!server.unusable);
-    QCOMPARE(server.options.size(), 2);
-
-    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    conf.write("host=/tmp/pg password=x\n");
-    conf.close();
-    QVERIFY(locateRegister(dir.path()).unusable);
+    QCOMPARE(server.id(), connection);
+    QCOMPARE(bool(server.unusable), options < 0);
+    QCOMPARE(server.options.size(), std::max(options, 0));
 }
 
 // Without a register every reading is answered, through the event loop as a register's would be,
