@@ -78,10 +78,9 @@ QString violation(const QString &file, const QString &header)
 // helper), so that every file is opened by the same rules. QDir's path texts are allowed.
 QString fileAccess(const QString &file, const QString &systemHeader)
 {
-    static const QStringList logic{
-        QStringLiteral("core"),       QStringLiteral("sound"),      QStringLiteral("interfaces"),
-        QStringLiteral("generation"), QStringLiteral("practice"),   QStringLiteral("results"),
-        QStringLiteral("settings"),   QStringLiteral("worksheets"), QStringLiteral("register")};
+    // Every folder of the map but those of the computer's side and the screens.
+    static const QStringList notLogic{QStringLiteral("system"), QStringLiteral("platform"),
+                                      QStringLiteral("screens")};
     static const QStringList opensFiles{
         QStringLiteral("QFile"),        QStringLiteral("QFileInfo"),
         QStringLiteral("QSaveFile"),    QStringLiteral("QTemporaryFile"),
@@ -91,7 +90,7 @@ QString fileAccess(const QString &file, const QString &systemHeader)
         QStringLiteral("sys/stat.h"),   QStringLiteral("cstdio"),
         QStringLiteral("stdio.h"),      QStringLiteral("fstream")};
     const QString folder = file.section(QLatin1Char('/'), 0, 0);
-    if (logic.contains(folder) && opensFiles.contains(systemHeader))
+    if (map().contains(folder) && !notLogic.contains(folder) && opensFiles.contains(systemHeader))
         return QStringLiteral("the logic folder %1 opens files with <%2>")
             .arg(folder, systemHeader);
     return {};
@@ -173,6 +172,7 @@ private slots:
         row("register reading a file", "register/RegisterLocation.cpp", "QFile", false);
         row("worksheets saving a sheet", "worksheets/SheetFile.cpp", "QSaveFile", false);
         row("settings finding a folder", "settings/SettingsLine.cpp", "QStandardPaths", false);
+        row("speech reading a voice file", "speech/Sentences.cpp", "fstream", false);
     }
     void logicOpensNoFile()
     {
