@@ -4,17 +4,17 @@
 #include "interfaces/TextFiles.h"
 #include "platform/Fonts.h"
 #include "platform/MersenneRandom.h"
-#include "platform/PasswordReset.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtQuestions.h"
 #include "platform/QtSound.h"
 #include "platform/QtVoice.h"
-#include "platform/RegisterClient.h"
 #include "platform/SystemClock.h"
 #include "platform/WorkingFolder.h"
 #include "register/RegisterMessages.h"
 #include "system/FolderFiles.h"
+#include "system/PasswordReset.h"
+#include "system/RegisterClient.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -8,9 +8,9 @@
 #include "RegisterFixtures.h"
 #include "StoreThread.h"
 
-#include "platform/RegisterClient.h"
 #include "register/PracticeJson.h"
 #include "register/RegisterCsv.h"
+#include "system/RegisterClient.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -4,10 +4,10 @@
 #include "interfaces/TextFiles.h"
 #include "platform/CupsDelivery.h"
 #include "platform/Fonts.h"
-#include "platform/Modules.h"
 #include "platform/PageCanvas.h"
 #include "platform/WorkingFolder.h"
 #include "system/AtomicFile.h"
+#include "system/Modules.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "platform/QtSound.h"
 
-#include "platform/Modules.h"
 #include "platform/multimedia/SoundModule.h"
+#include "system/Modules.h"
 
 #include <QLibrary>
 

@@ -1,7 +1,7 @@
 #include "platform/QtVoice.h"
 
-#include "platform/Modules.h"
 #include "platform/voice/VoiceModule.h"
+#include "system/Modules.h"
 
 #include <QLibrary>
 #include <QMutexLocker>

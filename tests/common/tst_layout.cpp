@@ -39,7 +39,7 @@ const QHash<QString, QStringList> &map()
             = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
         // Files and threads, Qt Core only: what the logic needs of the computer, no widgets.
         m[QStringLiteral("system")] = seams + QStringList{QStringLiteral("register")};
-        // The Qt side of the seams, and of the class register's interface (its worker and module).
+        // The Qt side of the seams, and the loadable modules (the register's among them).
         m[QStringLiteral("platform")]
             = seams + QStringList{QStringLiteral("register"), QStringLiteral("system")};
         m[QStringLiteral("screens")]
@@ -122,7 +122,9 @@ private slots:
         row("results to interfaces", "results/ExerciseList.cpp", "interfaces/Printer.h", true);
         row("interfaces to cue kinds", "interfaces/Sound.h", "sound/SoundCue.h", true);
         row("platform to interfaces", "platform/QtPrinter.h", "interfaces/Printer.h", true);
-        row("platform to register", "platform/RegisterClient.h", "register/ClassRegister.h", true);
+        row("system to register", "system/RegisterClient.h", "register/ClassRegister.h", true);
+        row("register module to register", "platform/register/SqlRegisterStore.h",
+            "register/RegisterStore.h", true);
         row("register to results", "register/Register.cpp", "results/Grades.h", true);
         row("speech to generation", "speech/Sentences.h", "generation/ExerciseBuilder.h", true);
 
@@ -145,6 +147,8 @@ private slots:
         row("interfaces to logic above", "interfaces/Printer.cpp", "results/Grades.h", false);
         row("register to screens", "register/Register.cpp", "screens/common/Form.h", false);
         row("speech to platform", "speech/Sentences.cpp", "platform/QtVoice.h", false);
+        row("register to its client", "register/ClassRegister.h", "system/RegisterClient.h", false);
+        row("system to platform", "system/RegisterClient.cpp", "platform/QtPrinter.h", false);
         row("screens to app", "screens/common/Program.cpp", "app/ScreenWiring.h", false);
         row("a folder off the map", "wiring/ScreenWiring.cpp", "core/Stato.h", false);
     }

@@ -3,7 +3,7 @@
 //   register_writer <folder> <module> <pupil id> <count> <id prefix>
 // Prints one line per record answered; at the end sends what waits until nothing does.
 
-#include "platform/RegisterClient.h"
+#include "system/RegisterClient.h"
 
 #include "RegisterFixtures.h"
 

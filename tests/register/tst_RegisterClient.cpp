@@ -1,4 +1,4 @@
-#include "platform/RegisterClient.h"
+#include "system/RegisterClient.h"
 
 #include "FileFixtures.h"
 #include "PrivatePostgres.h"

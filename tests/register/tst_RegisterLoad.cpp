@@ -1,4 +1,4 @@
-#include "platform/RegisterClient.h"
+#include "system/RegisterClient.h"
 
 #include "PrivatePostgres.h"
 #include "RawConnection.h"

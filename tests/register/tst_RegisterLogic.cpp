@@ -1,3 +1,4 @@
+#include "register/ClassCopy.h"
 #include "register/NoClassRegister.h"
 #include "register/PendingLines.h"
 #include "register/PracticeJson.h"
@@ -37,6 +38,9 @@ private slots:
 
     void practiceRoundTrip();
     void malformedPracticeRefused();
+    void classCopyRoundTrip();
+    void classCopyRefused_data();
+    void classCopyRefused();
 
     void connectionStrings_data();
     void connectionStrings();
@@ -154,6 +158,46 @@ void TestRegisterLogic::malformedPracticeRefused()
     QJsonObject badTime = good;
     badTime[QLatin1String("ended")] = QStringLiteral("ieri");
     QVERIFY(!practiceFromJson(badTime));
+}
+
+// The class list's copy keeps every pupil as it was, ids beyond a double's precision included.
+void TestRegisterLogic::classCopyRoundTrip()
+{
+    const QList<Pupil> pupils{{Q_INT64_C(9007199254740993), QStringLiteral("Zoë D'Amico"), true},
+                              {2, QStringLiteral("Luca \"il piccolo\""), false}};
+    const QString id = QStringLiteral("host=/tmp dbname='quinta b'");
+    const std::optional<QList<Pupil>> back = classCopyPupils(classCopyBytes(id, pupils), id);
+    QVERIFY(back);
+    QCOMPARE(back->size(), 2);
+    for (qsizetype i = 0; i < pupils.size(); ++i) {
+        QCOMPARE(back->at(i).id, pupils[i].id);
+        QCOMPARE(back->at(i).name, pupils[i].name);
+        QCOMPARE(back->at(i).inClass, pupils[i].inClass);
+    }
+    // An empty class is a copy too: the register was read and had no pupil.
+    const std::optional<QList<Pupil>> none = classCopyPupils(classCopyBytes(id, {}), id);
+    QVERIFY(none && none->isEmpty());
+}
+
+void TestRegisterLogic::classCopyRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good
+        = classCopyBytes(QStringLiteral("/classe/registro.db"), classOf({QStringLiteral("Anna")}));
+    QTest::newRow("another register's")
+        << classCopyBytes(QStringLiteral("/altra/registro.db"), classOf({QStringLiteral("Anna")}));
+    QTest::newRow("cut") << good.left(good.size() - 3);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("Anna\nLuca\n");
+    QTest::newRow("no pupils") << QByteArray(R"({"register":"/classe/registro.db"})");
+    QTest::newRow("pupils not a list")
+        << QByteArray(R"({"register":"/classe/registro.db","pupils":"Anna"})");
+}
+
+void TestRegisterLogic::classCopyRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!classCopyPupils(bytes, QStringLiteral("/classe/registro.db")));
 }
 
 void TestRegisterLogic::connectionStrings_data()

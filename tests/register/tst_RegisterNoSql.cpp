@@ -1,4 +1,4 @@
-#include "platform/RegisterClient.h"
+#include "system/RegisterClient.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +38,9 @@ void TestRegisterNoSql::loadedOnlyAtFirstUse()
     QVERIFY(!client.moduleLoaded());
     QVERIFY(!mapped("libQt6Sql"));
     QVERIFY(!mapped("libQt6Network"));
+    // The client draws nothing: no widget library comes with it.
+    QVERIFY(!mapped("libQt6Widgets"));
+    QVERIFY(!mapped("libQt6Gui"));
 
     // The check sees them once they are there.
     bool answered = false;
@@ -46,6 +49,7 @@ void TestRegisterNoSql::loadedOnlyAtFirstUse()
     QVERIFY(client.moduleLoaded());
     QVERIFY(mapped("libQt6Sql"));
     QVERIFY(mapped("libQt6Network"));
+    QVERIFY(!mapped("libQt6Widgets"));
 }
 
 QTEST_GUILESS_MAIN(TestRegisterNoSql)

@@ -5,8 +5,8 @@
 #include "RegisterFixtures.h"
 #include "ScreenFixture.h"
 #include "StoreThread.h"
-#include "platform/RegisterClient.h"
 #include "practice/PracticeFixture.h"
+#include "system/RegisterClient.h"
 
 #include "screens/start/frmChiSei.h"
 #include "screens/start/frmInizio.h"

@@ -1,7 +1,7 @@
-#include "platform/PasswordReset.h"
+#include "system/PasswordReset.h"
 
-#include "platform/RegisterClient.h"
 #include "system/PendingFile.h"
+#include "system/RegisterClient.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/ClassRegister.h"
+#include "system/Worker.h"
 
 #include <QString>
 
@@ -8,14 +9,14 @@
 #include <memory>
 
 class QObject;
-class QThread;
 class RegisterStore;
 
 // The class register of a working folder as the program uses it: the register module (Qt SQL,
 // loaded at the first real use) behind a worker thread that owns the database connection. Every
 // call answers within a time limit, on the caller's thread. A record the register cannot take
-// now waits in the pending file and is sent, once, at the next record or sendPending(); the class
-// list is copied into the working folder, so that a server that is down still shows the names.
+// now waits in the outbox (RegisterOutbox) and is sent, once, at the next record or
+// sendPending(); the class list is copied into the working folder (ClassCopyFile), so that a
+// server that is down still shows the names.
 class RegisterClient final : public ClassRegister
 {
 public:
@@ -96,10 +97,8 @@ private:
     template<class R>
     void postRead(QObject *context, std::function<R(RegisterStore &)> read,
                   std::function<void(R)> done);
-    void startWorker();
 
     std::shared_ptr<Shared> shared_;
-    QThread *thread_ = nullptr;
-    QObject *anchor_ = nullptr; // lives on the worker thread: jobs are queued to it
+    Worker worker_;
     std::unique_ptr<QObject> guard_; // answers calls made without a context
 };

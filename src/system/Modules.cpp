@@ -1,4 +1,4 @@
-#include "platform/Modules.h"
+#include "system/Modules.h"
 
 #include <QCoreApplication>
 #include <QDir>
