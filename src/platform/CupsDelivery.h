@@ -6,6 +6,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
+
+class QObject;
+class Worker;
+template<class R>
+class WorkerCall;
 
 // What became of a page handed to the print service.
 struct PrintDelivery
@@ -54,3 +61,37 @@ constexpr std::chrono::milliseconds longestDelivery(std::chrono::milliseconds li
 PrintDelivery sendToDefaultPrinter(const QString &modulePath, const QByteArray &pdf,
                                    const QString &title, std::chrono::milliseconds limit,
                                    const std::atomic<bool> &cancelled);
+
+// Sends pages to the print service one at a time, from a worker thread, so that a print service
+// that does not answer never holds up the screens. What became of a page comes back on the
+// thread that sent it.
+class PrintSender
+{
+public:
+    // Pages go through the print module at `modulePath`, with a time limit of `limit`.
+    PrintSender(QString modulePath, std::chrono::milliseconds limit);
+    ~PrintSender();
+    PrintSender(const PrintSender &) = delete;
+    PrintSender &operator=(const PrintSender &) = delete;
+
+    // Sends a page; `done` gets what became of it, once, on this thread: the print service's
+    // answer, or NoAnswer (the page may still print) when the worker has not ended in time.
+    void send(const QByteArray &pdf, const QString &title, std::function<void(PrintDelivery)> done);
+    // Whether a page is on its way: its `done` has not been called yet.
+    bool busy() const;
+    // Blocks until the page on its way is settled, and calls its `done` (for closing). The page
+    // gets the time it would have had to reach the printer; then the worker gives up sending it,
+    // and only makes sure the queue does not print it as well as the PDF.
+    void finish();
+
+private:
+    struct Page;
+
+    QString modulePath_;
+    std::chrono::milliseconds limit_;
+    std::unique_ptr<Worker> worker_;
+    std::shared_ptr<Page> page_;
+    std::unique_ptr<WorkerCall<PrintDelivery>> call_;
+    // Where the answers come; no answer comes once it is gone.
+    std::unique_ptr<QObject> context_;
+};

@@ -18,12 +18,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPdfWriter>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -118,22 +115,11 @@ QString whyNotPrinted(const PrintDelivery &delivery)
 
 } // namespace
 
-// A page on its way to the printer. The worker thread fills `delivery`, then sets `done`.
-struct QtPrinter::Job
-{
-    QByteArray pdf;
-    QString title;
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> done{false};
-    PrintDelivery delivery;
-    std::thread worker;
-    std::chrono::steady_clock::time_point giveUpAt;
-};
-
 QtPrinter::QtPrinter(MessageBox &messages, QString workingFolder, QString printModule)
     : messages_(&messages)
     , folder_(std::move(workingFolder))
     , printModule_(std::move(printModule))
+    , sender_(std::make_unique<PrintSender>(printModule_, kPrintLimit))
 {
     installFontSubstitutions();
 }
@@ -157,20 +143,13 @@ QtPrinter::~QtPrinter()
 
 void QtPrinter::finishPendingPage()
 {
-    if (!job_)
-        return;
-    jobTimer_->stop();
-    const auto waitUntil = [job = job_](std::chrono::steady_clock::time_point end) {
-        while (!job->done && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    };
-    // The page gets the time it would have had to reach the printer; then the worker gives up
-    // sending it, and only makes sure the queue does not print it as well as the PDF.
-    const auto now = std::chrono::steady_clock::now();
-    waitUntil(std::min(job_->giveUpAt, now + kPrintLimit));
-    job_->cancelled = true;
-    waitUntil(std::min(job_->giveUpAt, now + kPrintLimit + 2 * kSettleLimit));
-    settle();
+    if (sender_)
+        sender_->finish();
+}
+
+bool QtPrinter::busy() const
+{
+    return sender_ && sender_->busy();
 }
 
 QStringList QtPrinter::printerFonts()
@@ -244,7 +223,7 @@ bool QtPrinter::begin()
     if (canvas_)
         return true;
     // One page at a time: a new one waits until the last one has reached the printer.
-    if (job_)
+    if (busy())
         return false;
     // The page is composed in memory: QPainter::end() does not tell whether the PDF writer's
     // file took every byte, a checked write of the whole document does.
@@ -352,54 +331,12 @@ bool QtPrinter::endDoc()
 void QtPrinter::send(const QByteArray &pdf)
 {
     lastPdf_.clear();
-    job_ = std::make_shared<Job>();
-    job_->pdf = pdf;
-    job_->title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
-    // The worker ends by itself in time; past a little more the page is taken as lost all the
-    // same.
-    job_->giveUpAt
-        = std::chrono::steady_clock::now() + longestDelivery(kPrintLimit) + std::chrono::seconds(1);
-    job_->worker = std::thread([job = job_, module = printModule_] {
-        job->delivery
-            = sendToDefaultPrinter(module, job->pdf, job->title, kPrintLimit, job->cancelled);
-        job->done = true;
-    });
-    if (!jobTimer_) {
-        jobTimer_ = std::make_unique<QTimer>();
-        jobTimer_->setInterval(10);
-        QObject::connect(jobTimer_.get(), &QTimer::timeout, jobTimer_.get(),
-                         [this] { checkJob(); });
-    }
-    jobTimer_->start();
-}
-
-void QtPrinter::checkJob()
-{
-    if (!job_)
-        return;
-    if (job_->done || std::chrono::steady_clock::now() >= job_->giveUpAt)
-        settle();
-}
-
-void QtPrinter::settle()
-{
-    const std::shared_ptr<Job> job = job_;
-    PrintDelivery delivery;
-    if (job->done) {
-        job->worker.join();
-        delivery = job->delivery;
-    } else {
-        // A worker stuck in the system: what became of the page is not known.
-        job->cancelled = true;
-        job->worker.detach();
-        delivery.result = PrintDelivery::Result::NoAnswer;
-        delivery.mayStillPrint = true;
-    }
-    jobTimer_->stop();
+    const QString title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
     // The printer takes pages again before the message, which waits for its OK.
-    job_.reset();
-    if (delivery.result != PrintDelivery::Result::Printed)
-        savePdf(job->pdf, job->title, delivery);
+    sender_->send(pdf, title, [this, pdf, title](const PrintDelivery &delivery) {
+        if (delivery.result != PrintDelivery::Result::Printed)
+            savePdf(pdf, title, delivery);
+    });
 }
 
 void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery)

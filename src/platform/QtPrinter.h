@@ -10,14 +10,15 @@
 
 class MessageBox;
 class PageCanvas;
+class PrintSender;
 class QBuffer;
 class QPdfWriter;
-class QTimer;
 struct PrintDelivery;
 
 // The system printer. Every page is composed as a PDF. It goes to the print service's default
-// printer with no dialog, sent from a worker thread so that a print service that does not
-// answer never holds up the screens; after a time limit the page is taken as not printed.
+// printer with no dialog, sent by a PrintSender from a worker thread so that a print service
+// that does not answer never holds up the screens; after a time limit the page is taken as not
+// printed.
 // A page that does not reach a printer is saved as a PDF in the working folder and opened in
 // the desktop's viewer, and a message says why it was not printed and where the PDF is, or
 // that it could not be saved either. After the queue took the page its job is followed for a
@@ -55,7 +56,7 @@ public:
     bool endDoc() override;
     void abortDoc() override;
     void setDocumentName(const QString &name) override;
-    bool busy() const override { return job_ != nullptr; }
+    bool busy() const override;
     double textWidth(const QString &text) override;
 
     // How long the print service has to take a page.
@@ -78,16 +79,10 @@ private:
     void finish();
     // Draws at the current position and moves past the text, or to the next line.
     bool draw(const QString &text, bool endLine);
-    // Hands a finished page to a worker that sends it to the printer.
+    // Hands a finished page to the sender.
     void send(const QByteArray &pdf);
-    // Called on the user-interface thread while a page is on its way.
-    void checkJob();
-    // Takes the outcome of the page on its way, which has ended or is given up.
-    void settle();
     // Saves a page that did not go to a printer and tells the user why and where.
     void savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery);
-
-    struct Job;
 
     MessageBox *messages_ = nullptr;
     QString folder_;
@@ -104,7 +99,6 @@ private:
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PageCanvas> canvas_;
-    // The page on its way to the printer, shared with the worker sending it.
-    std::shared_ptr<Job> job_;
-    std::unique_ptr<QTimer> jobTimer_;
+    // Sends the pages to the printer, one at a time.
+    std::unique_ptr<PrintSender> sender_;
 };

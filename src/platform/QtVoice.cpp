@@ -4,8 +4,6 @@
 #include "system/Modules.h"
 
 #include <QLibrary>
-#include <QMutexLocker>
-#include <QThread>
 
 #include <utility>
 
@@ -18,28 +16,14 @@ QtVoice::QtVoice(QString modulePath, double rate)
     : modulePath_(std::move(modulePath))
     , rate_(rate)
     , engine_(std::make_shared<Engine>())
-{
-    link_->voice = this;
-}
+    , thread_(QStringLiteral("voice"))
+{ }
 
 QtVoice::~QtVoice()
 {
-    {
-        const QMutexLocker lock(&link_->mutex);
-        link_->voice = nullptr;
-    }
-    if (!thread_)
-        return;
     // The last job frees the engine on its own thread and ends the thread, after any job
     // still running: an engine start the speech service keeps waiting ends by itself, later.
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    post([engine = engine_, anchor = anchor_] {
-        engine->engine.reset();
-        anchor->deleteLater();
-        QThread::currentThread()->quit();
-    });
-    if (thread_->wait(QDeadlineTimer(kStopLimit)))
-        delete thread_;
+    thread_.stop(kStopLimit, [engine = engine_] { engine->engine.reset(); });
 }
 
 void QtVoice::start()
@@ -47,29 +31,24 @@ void QtVoice::start()
     if (state_ != State::Off)
         return;
     setState(State::Starting);
-    thread_ = new QThread;
-    thread_->setObjectName(QStringLiteral("voice"));
-    anchor_ = new QObject;
-    anchor_->moveToThread(thread_);
-    thread_->start();
-    post([engine = engine_, link = link_, path = modulePath_, rate = rate_] {
-        // A module that is missing or does not load leaves the program without reading aloud.
-        // The library stays loaded for the rest of the run: the speech service's threads must
-        // not outlive its code.
-        std::optional<Problem> problem = Problem::NotInstalled;
-        const auto make
-            = reinterpret_cast<MakeVoiceEngine>(QLibrary::resolve(path, kMakeVoiceEngineSymbol));
-        if (make) {
-            engine->engine.reset(make(rate));
-            problem = engine->engine->problem();
-            if (problem)
-                engine->engine.reset();
-        }
-        const QMutexLocker lock(&link->mutex);
-        if (QtVoice *voice = link->voice)
-            QMetaObject::invokeMethod(
-                voice, [voice, problem] { voice->started(problem); }, Qt::QueuedConnection);
-    });
+    thread_.call<std::optional<Problem>>(
+        this,
+        [engine = engine_, path = modulePath_, rate = rate_]() -> std::optional<Problem> {
+            // A module that is missing or does not load leaves the program without reading aloud.
+            // The library stays loaded for the rest of the run: the speech service's threads must
+            // not outlive its code.
+            std::optional<Problem> problem = Problem::NotInstalled;
+            const auto make = reinterpret_cast<MakeVoiceEngine>(
+                QLibrary::resolve(path, kMakeVoiceEngineSymbol));
+            if (make) {
+                engine->engine.reset(make(rate));
+                problem = engine->engine->problem();
+                if (problem)
+                    engine->engine.reset();
+            }
+            return problem;
+        },
+        [this](std::optional<Problem> problem) { started(problem); });
 }
 
 void QtVoice::say(const QString &sentence)
@@ -83,7 +62,7 @@ void QtVoice::say(const QString &sentence)
         waiting_ = sentence;
         break;
     case State::Ready:
-        post([engine = engine_, sentence] { engine->engine->say(sentence); });
+        thread_.post([engine = engine_, sentence] { engine->engine->say(sentence); });
         break;
     case State::Unavailable:
         break;
@@ -94,7 +73,7 @@ void QtVoice::stop()
 {
     waiting_.reset();
     if (state_ == State::Ready)
-        post([engine = engine_] { engine->engine->stop(); });
+        thread_.post([engine = engine_] { engine->engine->stop(); });
 }
 
 void QtVoice::watch(QObject *context, std::function<void()> changed)
@@ -105,11 +84,6 @@ void QtVoice::watch(QObject *context, std::function<void()> changed)
 QString QtVoice::installedModule()
 {
     return ::installedModule(QStringLiteral(OPERAZIONI_VOICE_MODULE_NAME));
-}
-
-void QtVoice::post(std::function<void()> job)
-{
-    QMetaObject::invokeMethod(anchor_, std::move(job), Qt::QueuedConnection);
 }
 
 void QtVoice::started(std::optional<Problem> problem)

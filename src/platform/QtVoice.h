@@ -1,16 +1,14 @@
 #pragma once
 
 #include "interfaces/Voice.h"
+#include "system/Worker.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-
-class QThread;
 
 // Reads aloud through Qt TextToSpeech, which lives in a module of its own: the module and the
 // speech service are started the first time reading is switched on, on a thread of the voice's
@@ -46,14 +44,7 @@ signals:
 private:
     // What lives on the voice thread: the engine, made, used and freed there only.
     struct Engine;
-    // The voice's address for the thread's answers, cleared when the voice goes.
-    struct Link
-    {
-        QMutex mutex;
-        QtVoice *voice = nullptr;
-    };
 
-    void post(std::function<void()> job);
     void started(std::optional<Problem> problem);
     void setState(State state);
 
@@ -62,8 +53,6 @@ private:
     State state_ = State::Off;
     Problem problem_ = Problem::NotInstalled;
     std::optional<QString> waiting_; // the last sentence given while the engine starts
-    QThread *thread_ = nullptr;
-    QObject *anchor_ = nullptr; // lives on the voice thread: jobs are queued to it
     std::shared_ptr<Engine> engine_;
-    std::shared_ptr<Link> link_ = std::make_shared<Link>();
+    Worker thread_; // the voice thread, started by start()
 };

@@ -2,7 +2,9 @@
 // the logic folders below them; interfaces/ holds what they know of the outside world, and
 // platform/ its Qt implementations, which no logic folder includes. No logic folder opens a file:
 // system/ does. A screen folder includes no other screen folder (only the shared one, common).
-// The program's entry, app/, knows them all.
+// The program's entry, app/, knows them all. Two rules look at the code itself: threads are made
+// only by the worker helper (system/Worker), the one way to work off the screens' thread, and the
+// register's logic knows nothing of Qt SQL, which only the register module links.
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +98,30 @@ QString fileAccess(const QString &file, const QString &systemHeader)
     return {};
 }
 
+// Why `text`, the code of `file` (a path under src/), breaks a rule about what it may use, or an
+// empty text when it breaks none.
+QString codeViolation(const QString &file, const QString &text)
+{
+    // A thread made by hand, anywhere but the worker helper.
+    static const QRegularExpression thread(
+        QStringLiteral("\\bstd::j?thread\\b|\\bstd::async\\b|\\bpthread_create\\b|"
+                       "\\bnew\\s+QThread\\b|\\bQThread::create\\b|^\\s*QThread\\s+\\w+\\s*[;{(]"),
+        QRegularExpression::MultilineOption);
+    const bool helper
+        = file == QLatin1String("system/Worker.h") || file == QLatin1String("system/Worker.cpp");
+    if (const QRegularExpressionMatch m = thread.match(text); m.hasMatch() && !helper)
+        return QStringLiteral("makes a thread (%1) outside system/Worker")
+            .arg(m.captured(0).trimmed());
+    // Qt SQL in the register's logic.
+    static const QRegularExpression sql(QStringLiteral("^\\s*#\\s*include\\s*<(QtSql/|QSql)[^>]*>"),
+                                        QRegularExpression::MultilineOption);
+    if (const QRegularExpressionMatch m = sql.match(text);
+        m.hasMatch() && file.startsWith(QLatin1String("register/")))
+        return QStringLiteral("the register's logic includes Qt SQL (%1)")
+            .arg(m.captured(0).trimmed());
+    return {};
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -186,6 +212,46 @@ private slots:
         QCOMPARE(fileAccess(file, header).isEmpty(), allowed);
     }
 
+    void code_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowed");
+        const auto row = [](const char *name, const char *file, const char *text, bool ok) {
+            QTest::newRow(name) << QString::fromUtf8(file) << QString::fromUtf8(text) << ok;
+        };
+        row("the helper makes threads", "system/Worker.cpp", "thread_ = new QThread;", true);
+        row("a worker elsewhere", "platform/QtPrinter.cpp", "Worker worker(name);", true);
+        row("waiting on this thread", "platform/cups/CupsModule.cpp",
+            "std::this_thread::sleep_for(20ms);", true);
+        row("asking which thread", "platform/register/SqlRegisterStore.cpp",
+            "QThread::currentThread() == app->thread()", true);
+        row("a std::thread", "platform/cups/CupsModule.cpp", "    std::thread thread_;", false);
+        row("a std::jthread", "platform/QtSound.cpp", "std::jthread t([] {});", false);
+        row("std::async", "system/RegisterClient.cpp", "auto f = std::async(job);", false);
+        row("a QThread made", "system/RegisterClient.cpp", "thread_ = new QThread;", false);
+        row("a QThread member", "platform/QtPrinter.h", "    QThread thread_;", false);
+        row("QThread::create", "platform/QtPrinter.cpp", "QThread::create(job)->start();", false);
+        row("pthread_create", "platform/multimedia/MultimediaSound.cpp",
+            "pthread_create(&t, nullptr, run, this);", false);
+        row("a file named like the helper", "system/WorkerThreads.cpp", "std::thread t;", false);
+        row("Qt SQL in the register module", "platform/register/SqlRegisterStore.cpp",
+            "#include <QSqlQuery>", true);
+        row("Qt SQL in the register's logic", "register/RegisterStore.h", "#include <QSqlDatabase>",
+            false);
+        row("Qt SQL by its module's path", "register/RegisterCsv.cpp", "#include <QtSql/QSqlQuery>",
+            false);
+        row("SQL words in the register's logic", "register/RegisterCsv.cpp", "// no QSqlQuery here",
+            true);
+    }
+    void code()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, allowed);
+        QCOMPARE(codeViolation(file, text).isEmpty(), allowed);
+    }
+
     void sourceTreeKeepsItsLayers()
     {
         const QDir src(QStringLiteral(OPERAZIONI_SOURCE_DIR "/src"));
@@ -205,6 +271,8 @@ private slots:
             ++files;
             const QString text = QString::fromUtf8(f.readAll());
             const QString file = src.relativeFilePath(path);
+            if (const QString why = codeViolation(file, text); !why.isEmpty())
+                faults << file + QStringLiteral(": ") + why;
             for (const auto &m : include.globalMatch(text)) {
                 const QString why = violation(file, m.captured(1));
                 if (!why.isEmpty())

@@ -1,4 +1,5 @@
 #include "platform/cups/CupsModule.h"
+#include "system/Worker.h"
 
 #include <cups/cups.h>
 
@@ -31,69 +32,81 @@ class Watchdog
 {
 public:
     explicit Watchdog(const std::atomic<bool> &cancelled)
-        : cancelled_(cancelled)
-        , thread_([this] { run(); })
-    { }
+        : state_(std::make_shared<State>(cancelled))
+        , thread_(QStringLiteral("stampa-sorveglianza"))
+    {
+        thread_.post([state = state_] { state->run(); });
+    }
     Watchdog(const Watchdog &) = delete;
     Watchdog &operator=(const Watchdog &) = delete;
     ~Watchdog()
     {
         {
-            const std::lock_guard lock(mutex_);
-            quit_ = true;
+            const std::lock_guard lock(state_->mutex);
+            state_->quit = true;
         }
-        wake_.notify_all();
-        thread_.join();
+        state_->wake.notify_all();
+        // The loop sees it within a round; held longer by the system, it ends by itself, with
+        // its state and without the caller's.
+        thread_.stop();
     }
 
     // Watches `http` until `end`; `cancellable`: the caller's cancel cuts it too.
     void watch(http_t *http, Clock::time_point end, bool cancellable)
     {
-        const std::lock_guard lock(mutex_);
-        fd_ = httpGetFd(http);
-        end_ = end;
-        cancellable_ = cancellable;
-        cut_ = false;
+        const std::lock_guard lock(state_->mutex);
+        state_->fd = httpGetFd(http);
+        state_->end = end;
+        state_->cancellable = cancellable;
+        state_->cut = false;
         httpSetTimeout(http, std::chrono::duration<double>(end - Clock::now()).count() + 1,
-                       &Watchdog::keepWaiting, this);
+                       &Watchdog::keepWaiting, state_.get());
     }
     // Stops watching (before the connection is closed: its descriptor may be reused).
     void release()
     {
-        const std::lock_guard lock(mutex_);
-        fd_ = -1;
+        const std::lock_guard lock(state_->mutex);
+        state_->fd = -1;
     }
     // Whether the connection was cut: a failure since then is no answer, not the server's word.
-    bool cut() const { return cut_; }
-    bool cancelled() const { return cancelled_.load(); }
+    bool cut() const { return state_->cut; }
+    bool cancelled() const { return state_->cancelled.load(); }
 
 private:
-    static int keepWaiting(http_t *, void *data)
+    // Shared by the watchdog's thread and the caller's.
+    struct State
     {
-        return static_cast<Watchdog *>(data)->cut_ ? 0 : 1;
-    }
-    void run()
-    {
-        std::unique_lock lock(mutex_);
-        while (!quit_) {
-            if (fd_ >= 0 && (Clock::now() >= end_ || (cancellable_ && cancelled_.load()))) {
-                cut_ = true;
-                ::shutdown(fd_, SHUT_RDWR);
-                fd_ = -1;
-            }
-            wake_.wait_for(lock, 20ms);
-        }
-    }
+        explicit State(const std::atomic<bool> &c)
+            : cancelled(c)
+        { }
+        // The caller's; read only until `quit`.
+        const std::atomic<bool> &cancelled;
+        std::mutex mutex;
+        std::condition_variable wake;
+        int fd = -1;
+        Clock::time_point end;
+        bool cancellable = true;
+        bool quit = false;
+        std::atomic<bool> cut{false};
 
-    const std::atomic<bool> &cancelled_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    int fd_ = -1;
-    Clock::time_point end_;
-    bool cancellable_ = true;
-    bool quit_ = false;
-    std::atomic<bool> cut_{false};
-    std::thread thread_;
+        void run()
+        {
+            std::unique_lock lock(mutex);
+            while (!quit) {
+                if (fd >= 0 && (Clock::now() >= end || (cancellable && cancelled.load()))) {
+                    cut = true;
+                    ::shutdown(fd, SHUT_RDWR);
+                    fd = -1;
+                }
+                wake.wait_for(lock, 20ms);
+            }
+        }
+    };
+
+    static int keepWaiting(http_t *, void *data) { return static_cast<State *>(data)->cut ? 0 : 1; }
+
+    std::shared_ptr<State> state_;
+    Worker thread_;
 };
 
 using Http = std::unique_ptr<http_t, decltype(&httpClose)>;

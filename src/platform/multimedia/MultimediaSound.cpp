@@ -3,6 +3,7 @@
 #include "interfaces/Sound.h"
 #include "platform/multimedia/SoundModule.h"
 #include "sound/CueSynth.h"
+#include "system/Worker.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -18,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -78,7 +80,9 @@ private:
 class DirectOutput
 {
 public:
-    DirectOutput() = default;
+    DirectOutput()
+        : thread_(QStringLiteral("suono"))
+    { }
     DirectOutput(const DirectOutput &) = delete;
     DirectOutput &operator=(const DirectOutput &) = delete;
     ~DirectOutput() { stop(); }
@@ -86,19 +90,20 @@ public:
     void play(const QByteArray &samples, int rate)
     {
         stop();
-        stopping_ = false;
-        thread_ = std::thread([this, samples, rate] { run(samples, rate); });
+        stopping_ = std::make_shared<std::atomic<bool>>(false);
+        thread_.post([samples, rate, stopping = stopping_] { run(samples, rate, *stopping); });
     }
-    // Ends the cue playing, if any.
+    // Ends the cue playing, if any. The cue sees it within a round; held longer by the system,
+    // it ends by itself, with what it uses.
     void stop()
     {
-        stopping_ = true;
-        if (thread_.joinable())
-            thread_.join();
+        if (stopping_)
+            *stopping_ = true;
+        thread_.stop();
     }
 
 private:
-    void run(const QByteArray &samples, int rate)
+    static void run(const QByteArray &samples, int rate, const std::atomic<bool> &stopping)
     {
         using Clock = std::chrono::steady_clock;
         // Room for the cue and a slow server, never more.
@@ -112,7 +117,7 @@ private:
         size_t written = 0;
         const auto size = size_t(samples.size());
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-            while (!stopping_ && Clock::now() < end && pa_mainloop_iterate(loop, 0, nullptr) >= 0) {
+            while (!stopping && Clock::now() < end && pa_mainloop_iterate(loop, 0, nullptr) >= 0) {
                 const pa_context_state_t state = pa_context_get_state(context);
                 if (!PA_CONTEXT_IS_GOOD(state))
                     break;
@@ -159,8 +164,8 @@ private:
         pa_mainloop_free(loop);
     }
 
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;
+    std::shared_ptr<std::atomic<bool>> stopping_;
+    Worker thread_; // one cue at a time, each on a thread of its own
 };
 
 class MultimediaSound final : public QObject, public Sound
