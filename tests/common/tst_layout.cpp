@@ -36,9 +36,10 @@ const QHash<QString, QStringList> &map()
         m[QStringLiteral("worksheets")] = generation;
         // What is read aloud and given to a screen reader: the exercise line in words.
         m[QStringLiteral("speech")] = generation;
-        // The class register, when it comes: it keeps results and settings of its own.
+        // The class register: it keeps results and settings of its own, and reads exercises
+        // back as the builders make them.
         m[QStringLiteral("register")]
-            = seams + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
+            = generation + QStringList{QStringLiteral("results"), QStringLiteral("settings")};
         // Files and threads, Qt Core only: what the logic needs of the computer, no widgets.
         m[QStringLiteral("system")] = seams + QStringList{QStringLiteral("register")};
         // The Qt side of the seams, and the loadable modules (the register's among them).
@@ -153,6 +154,7 @@ private slots:
             "register/RegisterStore.h", true);
         row("register to results", "register/Register.cpp", "results/Grades.h", true);
         row("speech to generation", "speech/Sentences.h", "generation/ExerciseBuilder.h", true);
+        row("register to generation", "register/ExerciseRecord.cpp", "generation/Patterns.h", true);
 
         row("other screen", "screens/practice/FrmOperativo.cpp", "screens/start/frmInizio.h",
             false);
