@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/PendingFile.h"
 #include "register/RegisterTypes.h"
+#include "system/PendingFile.h"
 
 #include <QHash>
 #include <QList>
