@@ -22,4 +22,15 @@ inline constexpr int Magenta = 0xFF80FF;
 inline constexpr int LightCyan = 0xC0FFFF;
 inline constexpr int Cyan = 0x80FFFF;
 inline constexpr int Purple = 0x800080;
+// The grades in the register's class table, from green for the best to red for none.
+inline constexpr int Green = 0x5CC85C;
+inline constexpr int YellowGreen = 0xA4DC6A;
+inline constexpr int LimeYellow = 0xDCE86A;
+inline constexpr int Amber = 0xFFD85E;
+inline constexpr int Tangerine = 0xFFA850;
+inline constexpr int Coral = 0xF07060;
+// The progress chart: the marks' line, the times' line and the grid behind them.
+inline constexpr int RoyalBlue = 0x1F4EB4;
+inline constexpr int Rust = 0xC05010;
+inline constexpr int PaleGrey = 0xD8D8D8;
 } // namespace rgb

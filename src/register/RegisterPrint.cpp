@@ -3,6 +3,7 @@
 #include "interfaces/MessageBox.h"
 #include "interfaces/Printer.h"
 #include "register/PracticeFields.h"
+#include "results/Grades.h"
 
 #include <algorithm>
 
@@ -25,13 +26,10 @@ QString cell(const QString &text, int width)
 }
 
 // The grade words as short as a table cell allows; the page's foot explains them.
-QString shortGrade(const QString &grade)
+QString shortGrade(const QString &word)
 {
-    if (grade == QLatin1String("SUFFICIENTE (!)"))
-        return QStringLiteral("SUFF.(!)");
-    if (grade == QLatin1String("Non classificato"))
-        return QStringLiteral("N.C.");
-    return grade;
+    const std::optional<Grade> grade = gradeNamed(word);
+    return grade ? QString(grade->shortWord) : word;
 }
 
 // Prints the pages; false as soon as the printer fails.

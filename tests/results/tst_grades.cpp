@@ -41,6 +41,56 @@ private slots:
         QCOMPARE(gradePrintable(valutazione), printable);
     }
 
+    // The register records a grade's word; the word gives the grade back, with the shorter word
+    // of a printed table and the colour of its cell. A word that is no grade is none.
+    void gradeOfItsWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("shortWord");
+        QTest::addColumn<bool>("printable");
+        QTest::newRow("best") << u"OTTIMO"_s << true << u"OTTIMO"_s << true;
+        QTest::newRow("sufficient, warned")
+            << u"SUFFICIENTE (!)"_s << true << u"SUFF.(!)"_s << true;
+        QTest::newRow("none") << u"Non classificato"_s << true << u"N.C."_s << false;
+        QTest::newRow("other case") << u"ottimo"_s << false << QString() << true;
+        QTest::newRow("empty") << QString() << false << QString() << true;
+    }
+    void gradeOfItsWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, known);
+        const std::optional<Grade> grade = gradeNamed(word);
+        QCOMPARE(grade.has_value(), known);
+        if (grade) {
+            QCOMPARE(QString(grade->word), word);
+            QTEST(QString(grade->shortWord), "shortWord");
+        }
+        QTEST(gradePrintable(word), "printable");
+    }
+
+    // Every mark's grade is found again by its word, and each grade down from the best is
+    // shown redder than the one above it: from green to red.
+    void gradesFromGreenToRed()
+    {
+        int redness = -256;
+        for (int voto = 10; voto >= 0; --voto) {
+            const Grade &grade = gradeOfMark(int16_t(voto));
+            const std::optional<Grade> named = gradeNamed(grade.word);
+            QVERIFY(named);
+            QCOMPARE(named->colour, grade.colour);
+            QCOMPARE(QString(named->shortWord), QString(grade.shortWord));
+            const int red = (grade.colour >> 16) & 0xFF;
+            const int green = (grade.colour >> 8) & 0xFF;
+            if (voto == 9 || voto < 4)
+                QCOMPARE(red - green, redness); // the same grade as the mark above
+            else
+                QVERIFY2(red - green > redness, qPrintable(gradeFor(int16_t(voto))));
+            redness = red - green;
+        }
+        QVERIFY(redness > 0);
+    }
+
     void normalName_data()
     {
         QTest::addColumn<QString>("typed");

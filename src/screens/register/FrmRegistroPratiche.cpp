@@ -10,6 +10,7 @@
 #include "register/PracticeFields.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterPrint.h"
+#include "results/Grades.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
@@ -34,20 +35,10 @@ constexpr int kObjectives = 6;
 // The column of the operation set in a pupil's history.
 constexpr int kSetColumn = 4;
 
-// From green for the best grade to red for none.
-QColor gradeColour(const QString &grade)
+// The colour of the grade recorded as `word`; a word that is no grade shows as none.
+QColor gradeColour(const QString &word)
 {
-    if (grade == QLatin1String("OTTIMO"))
-        return QColor(0x5c, 0xc8, 0x5c);
-    if (grade == QLatin1String("DISTINTO"))
-        return QColor(0xa4, 0xdc, 0x6a);
-    if (grade == QLatin1String("BUONO"))
-        return QColor(0xdc, 0xe8, 0x6a);
-    if (grade == QLatin1String("SUFFICIENTE"))
-        return QColor(0xff, 0xd8, 0x5e);
-    if (grade == QLatin1String("SUFFICIENTE (!)"))
-        return QColor(0xff, 0xa8, 0x50);
-    return QColor(0xf0, 0x70, 0x60);
+    return QColor(rgb::opaque(gradeNamed(word).value_or(gradeOfMark(0)).colour));
 }
 
 QTableWidget *makeTable(QWidget *parent, const char *name, const QString &accessibleName,
@@ -69,8 +60,8 @@ QTableWidget *makeTable(QWidget *parent, const char *name, const QString &access
     table->horizontalHeader()->setFont(font);
     // Colours by palette: a style sheet would make the table restyle itself as it opens.
     QPalette palette = table->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::Base, QColor(rgb::opaque(rgb::White)));
+    palette.setColor(QPalette::Text, QColor(rgb::opaque(rgb::Navy)));
     table->setPalette(palette);
     return table;
 }
@@ -214,7 +205,7 @@ void FrmRegistro::showClassTable(const ClassTable &table)
             plain.setPointSizeF(9);
             it->setFont(plain);
             it->setBackground(gradeColour(cell.latestGrade));
-            it->setForeground(QColor(Qt::black));
+            it->setForeground(QColor(rgb::opaque(rgb::Black)));
             it->setToolTip(
                 QStringLiteral("%1 esercitazioni; l'ultima: %2. Premi per vederle con il "
                                "grafico di questo obiettivo.")

@@ -1,5 +1,7 @@
 #include "screens/register/ProgressChart.h"
 
+#include "screens/common/Palette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,8 +10,11 @@
 
 namespace {
 
-const QColor kMarkColour(0x1f, 0x4e, 0xb4);
-const QColor kTimeColour(0xc0, 0x50, 0x10);
+const QColor kMarkColour(rgb::opaque(rgb::RoyalBlue));
+const QColor kTimeColour(rgb::opaque(rgb::Rust));
+const QColor kGridColour(rgb::opaque(rgb::PaleGrey));
+const QColor kPaper(rgb::opaque(rgb::White));
+const QColor kInk(rgb::opaque(rgb::Black));
 
 // A round top for the time scale: 10, 20, 30 ... seconds.
 double timeScaleTop(const QList<ProgressPoint> &points)
@@ -23,7 +28,7 @@ double timeScaleTop(const QList<ProgressPoint> &points)
 void drawPoint(QPainter &painter, QPointF at, double radius, const QColor &colour, bool filled)
 {
     painter.setPen(QPen(colour, std::max(1.0, radius / 3)));
-    painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::white));
+    painter.setBrush(filled ? QBrush(colour) : QBrush(kPaper));
     painter.drawEllipse(at, radius, radius);
 }
 
@@ -49,7 +54,7 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, kPaper);
     const double unit = std::max(1.0, area.height() / 40.0);
     QFont font(QStringLiteral("Arial"));
     // Never under 9 points on the screen (12 pixels at 96 dots an inch).
@@ -60,7 +65,7 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
     const double line = metrics.height();
 
     // The title and the two scales' names, then the plot below them.
-    painter.setPen(Qt::black);
+    painter.setPen(kInk);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignCenter,
                      objective > 0 ? QStringLiteral("Obiettivo %1").arg(objective)
                                    : QStringLiteral("Nessun obiettivo"));
@@ -79,10 +84,9 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
         return;
     }
     const double timeTop = timeScaleTop(points);
-    painter.setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 1));
     for (int mark = 0; mark <= 10; mark += 2) {
         const double y = plot.bottom() - plot.height() * mark / 10.0;
-        painter.setPen(QPen(QColor(0xd8, 0xd8, 0xd8), 1));
+        painter.setPen(QPen(kGridColour, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(kMarkColour);
         painter.drawText(QRectF(area.left(), y - line / 2, scaleWidth - unit / 2, line),
@@ -92,12 +96,12 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(int(timeTop * mark / 10.0)));
     }
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(kInk, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
 
     if (points.isEmpty()) {
-        painter.setPen(Qt::black);
+        painter.setPen(kInk);
         painter.drawText(plot, Qt::AlignCenter, QStringLiteral("Nessuna esercitazione"));
         painter.restore();
         return;
@@ -135,7 +139,7 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
                   radius, kTimeColour, filled);
     }
     // The first and the last day under the plot.
-    painter.setPen(Qt::black);
+    painter.setPen(kInk);
     const QString first = points.constFirst().started.toLocalTime().toString(u"dd/MM/yyyy");
     const QString last = points.constLast().started.toLocalTime().toString(u"dd/MM/yyyy");
     const QRectF under(plot.left(), plot.bottom() + line * 0.25, plot.width(), line);
@@ -148,7 +152,7 @@ void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoi
 QImage progressImage(const QList<ProgressPoint> &points, int objective, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(kPaper);
     QPainter painter(&image);
     drawProgress(painter, QRectF(QPointF(0, 0), QSizeF(size)), points, objective);
     return image;
