@@ -10,14 +10,28 @@ constexpr double kDaySeconds = 86400.0;
 
 } // namespace
 
-QString newPasswordRefusal(const QString &first, const QString &second)
+QString shortPasswordRefusal(const QString &password)
 {
-    if (first.size() < kPasswordMinLength)
+    if (password.size() < kPasswordMinLength)
         return QStringLiteral("La password deve avere almeno %1 caratteri.")
             .arg(kPasswordMinLength);
+    return {};
+}
+
+QString newPasswordRefusal(const QString &first, const QString &second)
+{
+    if (QString why = shortPasswordRefusal(first); !why.isEmpty())
+        return why;
     if (first != second)
         return QStringLiteral("Le due password scritte non sono uguali.");
     return {};
+}
+
+QString passwordWaitText(int seconds)
+{
+    return QStringLiteral("Password sbagliata %1 volte di seguito: aspetta ancora %2 secondi")
+        .arg(kWrongPasswordsBeforeWait)
+        .arg(seconds);
 }
 
 int passwordWaitLeft(const Stato &s, float now)

@@ -12,8 +12,13 @@ inline constexpr int kPasswordMinLength = 6;
 inline constexpr int kWrongPasswordsBeforeWait = 5;
 inline constexpr int kPasswordWaitSeconds = 30;
 
+// Why `password` is too short to be the teacher's; empty when it is long enough. The register
+// refuses to keep a short one whatever screen chose it.
+QString shortPasswordRefusal(const QString &password);
 // Why a new password typed as `first` and then `second` is refused; empty when it is taken.
 QString newPasswordRefusal(const QString &first, const QString &second);
+// What a screen says while a run of wrong tries waits, `seconds` left; the screen ends it.
+QString passwordWaitText(int seconds);
 
 // Whole seconds to wait, at `now` (seconds since midnight), before the next try; 0 when a try may
 // be made. A wait that runs past midnight counts on.

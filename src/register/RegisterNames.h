@@ -10,6 +10,7 @@
 // The rules a pupil's name and the class list keep, the same for every store.
 
 inline constexpr int kMaxNameLength = 40; // characters, after normalising
+// A class holds at most this many pupils; "Chi sei?" shows them all, on the smallest screen too.
 inline constexpr int kMaxPupilsInClass = 40;
 
 // The name as it is kept: trimmed, inner blanks collapsed to one space, accents composed (so

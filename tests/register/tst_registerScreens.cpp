@@ -1229,6 +1229,46 @@ private slots:
         QVERIFY(!t->stato().teacherChoosesOperations);
     }
 
+    // The run of wrong tries is one whichever screen asks: tries at the teacher's menu count
+    // towards the register screen's wait, its wait holds at the menu, and a right try there ends
+    // the run for both.
+    void wrongTriesCountOnEveryScreen()
+    {
+        reg().present = true;
+        reg().password = u"maestra"_s;
+        auto *start = t->program->showForm<frmInizio>();
+        auto *entry = start->findChild<QAction *>(u"mnuOperazioniDaEsercitare"_s);
+        QVERIFY(entry);
+        for (int i = 0; i < 4; ++i) {
+            t->questions.passwords.push_back(u"tentativo%1"_s.arg(i));
+            entry->trigger();
+            settle();
+        }
+        QCOMPARE(t->messages.shown, QStringList(4, u"Password sbagliata."_s));
+
+        t->questions.passwords.push_back(u"tentativo4"_s);
+        Form *f = openRegisterScreen();
+        QCOMPARE(t->questions.asked.size(), 5);
+        QCOMPARE(outcome(f),
+                 u"Password sbagliata 5 volte di seguito: aspetta ancora 30 secondi, poi premi "
+                 "\"Riprova\"."_s);
+
+        t->clock.now += 10;
+        entry->trigger();
+        settle();
+        QCOMPARE(t->questions.asked.size(), 5);
+        QCOMPARE(t->messages.shown.last(),
+                 u"Password sbagliata 5 volte di seguito: aspetta ancora 20 secondi."_s);
+
+        t->clock.now += 20;
+        t->questions.passwords.push_back(u"maestra"_s);
+        entry->trigger();
+        settle();
+        QCOMPARE(t->questions.asked.size(), 6);
+        QVERIFY(t->program->loaded(ScreenId::Impostazioni));
+        QCOMPARE(t->stato().wrongPasswords, int16_t(0));
+    }
+
     void operationsMenuChoiceShowsItsTitleAndIsSaved_data()
     {
         QTest::addColumn<QString>("labelName");

@@ -2,8 +2,8 @@
 #include "system/FolderFiles.h"
 
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/StartScreenSize.h"
 #include "screens/start/frmInizio.h"
-#include "screens/start/frmInizioControls.h"
 
 #include <QAccessible>
 #include <QDir>

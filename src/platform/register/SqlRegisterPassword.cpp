@@ -1,5 +1,7 @@
 #include "platform/register/SqlRegisterStore.h"
 
+#include "register/PasswordRules.h"
+
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr int kMinPasswordLength = 6;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -48,9 +49,8 @@ RegisterOutcome SqlRegisterStore::setPassword(const QString &password)
 {
     if (auto why = sql_.writeRefusal())
         return RegisterOutcome::failed(*why);
-    if (password.size() < kMinPasswordLength)
-        return RegisterOutcome::failed(
-            QStringLiteral("La password deve avere almeno %1 caratteri.").arg(kMinPasswordLength));
+    if (QString why = shortPasswordRefusal(password); !why.isEmpty())
+        return RegisterOutcome::failed(why);
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
                                           kSaltBytes / int(sizeof(quint32)));

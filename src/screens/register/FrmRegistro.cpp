@@ -7,9 +7,11 @@
 #include "interfaces/Questions.h"
 #include "register/ClassRegister.h"
 #include "register/PasswordRules.h"
+#include "register/RegisterNames.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/StartScreenSize.h"
 #include "screens/register/FrmRegistroControls.h"
 
 #include <QLabel>
@@ -18,9 +20,6 @@
 #include <QMetaObject>
 
 namespace {
-
-// The most pupils a class holds, as the register counts them.
-constexpr int kClassSize = 40;
 
 QListWidget *makeList(QWidget *parent, const char *name, const QString &accessibleName)
 {
@@ -37,7 +36,7 @@ QListWidget *makeList(QWidget *parent, const char *name, const QString &accessib
 } // namespace
 
 FrmRegistro::FrmRegistro(Program &runningProgram)
-    : Form(runningProgram, QStringLiteral("FrmRegistro"), {kRegistroWidth, kRegistroHeight})
+    : Form(runningProgram, QStringLiteral("FrmRegistro"), {kInizioWidth, kInizioHeight})
 {
     setWindowTitle(QStringLiteral("Registro della classe"));
     setBackColor(client(), rgb::LightYellow);
@@ -139,43 +138,34 @@ void FrmRegistro::choosePassword()
 
 void FrmRegistro::askPassword()
 {
-    Clock &clock = program.services().clock;
-    const int wait = passwordWaitLeft(stato, clock.secondsSinceMidnight());
-    if (wait > 0) {
-        showOutcome(QStringLiteral("Password sbagliata %1 volte di seguito: aspetta ancora %2 "
-                                   "secondi, poi premi \"Riprova\".")
-                        .arg(kWrongPasswordsBeforeWait)
-                        .arg(wait));
+    if (const int wait = password_.waitLeft(); wait > 0) {
+        showOutcome(passwordWaitText(wait) + QStringLiteral(", poi premi \"Riprova\"."));
         cmdRiprova->show();
         cmdRiprova->setFocus();
         return;
     }
     cmdRiprova->hide();
-    const auto typed = program.services().questions.password(
-        wrongBefore_ ? QStringLiteral("Password sbagliata. Scrivi la password dell'insegnante.")
-                     : QStringLiteral("Scrivi la password dell'insegnante."));
-    if (!typed) {
-        program.unload(this);
-        return;
-    }
-    busy_ = true;
-    classRegister().checkPassword(*typed, this, [this](bool right) {
-        busy_ = false;
-        if (right) {
-            passwordAccepted(stato);
-            wrongBefore_ = false;
-            unlock();
-            return;
-        }
-        passwordRefused(stato, program.services().clock.secondsSinceMidnight());
-        wrongBefore_ = true;
-        askPassword();
-    });
+    password_.ask(wrongBefore_ ? TeacherPassword::Asking::Again : TeacherPassword::Asking::First,
+                  this, [this](TeacherPassword::Answer answer) {
+                      switch (answer) {
+                      case TeacherPassword::Answer::Cancelled:
+                          program.unload(this);
+                          return;
+                      case TeacherPassword::Answer::Right:
+                          wrongBefore_ = false;
+                          unlock();
+                          return;
+                      case TeacherPassword::Answer::Wrong:
+                          wrongBefore_ = true;
+                          askPassword();
+                          return;
+                      }
+                  });
 }
 
 void FrmRegistro::cmdRiprova_MouseDown()
 {
-    if (!busy_ && !unlocked_)
+    if (!busy_ && !password_.checking() && !unlocked_)
         askPassword();
 }
 
@@ -213,8 +203,9 @@ void FrmRegistro::showClass(const ClassList &list)
     lstNonInClasse->clear();
     for (const Pupil &p : std::as_const(gone_))
         lstNonInClasse->addItem(p.name);
-    lblClasse->setText(
-        QStringLiteral("Alunni della classe: %1 su %2").arg(inClass_.size()).arg(kClassSize));
+    lblClasse->setText(QStringLiteral("Alunni della classe: %1 su %2")
+                           .arg(inClass_.size())
+                           .arg(kMaxPupilsInClass));
     if (list.unreadable)
         showOutcome(QStringLiteral("L'elenco della classe non si può leggere: ")
                     + *list.unreadable);

@@ -2,6 +2,7 @@
 
 #include "register/RegisterTypes.h"
 #include "screens/common/Form.h"
+#include "screens/common/TeacherPassword.h"
 
 #include <QList>
 
@@ -81,6 +82,7 @@ private:
     void showingHistory(bool history);
     void exportTo(const QString &file);
     void deleteAfterAsking(const RegisterSize &size);
+    TeacherPassword password_{program};
     bool unlocked_ = false;
     // While the register has not answered the last request, presses are not taken.
     bool busy_ = false;

@@ -1,4 +1,4 @@
-// The register screen's controls, as designed (twips on an 11910 x 8340 client area).
+// The register screen's controls, as designed (twips on the start screen's client area).
 
 #include "screens/register/FrmRegistro.h"
 

@@ -1,8 +1,10 @@
 #include "screens/start/frmChiSei.h"
 
+#include "register/RegisterNames.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
+#include "screens/common/StartScreenSize.h"
 
 #include <QLabel>
 
@@ -11,14 +13,11 @@
 
 namespace {
 
-// Design client area, in twips: the start screen's.
-constexpr double kWidth = 11910;
-constexpr double kHeight = 8340;
 // Where the buttons stand, below the question.
 constexpr double kAreaLeft = 300;
 constexpr double kAreaTop = 1000;
-constexpr double kAreaWidth = kWidth - 2 * kAreaLeft;
-constexpr double kAreaHeight = kHeight - kAreaTop - 150;
+constexpr double kAreaWidth = kInizioWidth - 2 * kAreaLeft;
+constexpr double kAreaHeight = kInizioHeight - kAreaTop - 150;
 constexpr double kGapX = 150;
 constexpr double kGapY = 75;
 // A few names get large buttons, one column of them, but not as tall as the whole screen.
@@ -50,7 +49,7 @@ std::vector<QRectF> buttonPlaces(int count)
 } // namespace
 
 frmChiSei::frmChiSei(Program &runningProgram)
-    : Form(runningProgram, QStringLiteral("frmChiSei"), {kWidth, kHeight})
+    : Form(runningProgram, QStringLiteral("frmChiSei"), {kInizioWidth, kInizioHeight})
 {
     setWindowTitle(QStringLiteral("Chi sei?"));
     setBackColor(client(), rgb::LightYellow);
@@ -84,7 +83,7 @@ void frmChiSei::showPupils(const QList<Pupil> &pupils)
         delete b;
     cmdAlunno.clear();
     delete cmdOspite;
-    pupils_ = pupils.mid(0, kMostPupils);
+    pupils_ = pupils.mid(0, kMaxPupilsInClass);
 
     const std::vector<QRectF> places = buttonPlaces(int(pupils_.size()) + 1);
     const auto make = [this](const char *name, int index, const QString &caption, int fore,

@@ -17,9 +17,6 @@ class frmChiSei : public Form
     Q_OBJECT
 public:
     static constexpr ScreenId kId = ScreenId::ChiSei;
-    // A class holds at most this many pupils; they all fit on the smallest screen.
-    static constexpr int kMostPupils = 40;
-
     explicit frmChiSei(Program &runningProgram);
 
     // One button per pupil, in the order given (sorted by name), then "Ospite".

@@ -1,9 +1,7 @@
 #include "screens/start/frmInizio.h"
 
 #include "core/Choices.h"
-#include "interfaces/Clock.h"
 #include "interfaces/MessageBox.h"
-#include "interfaces/Questions.h"
 #include "interfaces/TextFiles.h"
 #include "register/ClassRegister.h"
 #include "register/PasswordRules.h"
@@ -11,7 +9,7 @@
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
-#include "screens/start/frmInizioControls.h"
+#include "screens/common/StartScreenSize.h"
 #include "settings/SettingsLine.h"
 
 #include <QGroupBox>
@@ -132,27 +130,15 @@ void frmInizio::mnuOperazioniDaEsercitare_Click()
                                "dell'insegnante."));
             return;
         }
-        const int wait = passwordWaitLeft(stato, program.services().clock.secondsSinceMidnight());
-        if (wait > 0) {
-            program.services().messages.show(
-                QStringLiteral("Password sbagliata %1 volte di seguito: aspetta ancora %2 "
-                               "secondi.")
-                    .arg(kWrongPasswordsBeforeWait)
-                    .arg(wait));
+        if (const int wait = password_.waitLeft(); wait > 0) {
+            program.services().messages.show(passwordWaitText(wait) + u'.');
             return;
         }
-        const auto typed = program.services().questions.password(
-            QStringLiteral("Scrivi la password dell'insegnante."));
-        if (!typed)
-            return;
-        program.services().classRegister.checkPassword(*typed, this, [this](bool right) {
-            if (!right) {
-                passwordRefused(stato, program.services().clock.secondsSinceMidnight());
+        password_.ask(TeacherPassword::Asking::First, this, [this](TeacherPassword::Answer answer) {
+            if (answer == TeacherPassword::Answer::Right)
+                chooseOperations();
+            else if (answer == TeacherPassword::Answer::Wrong)
                 program.services().messages.show(QStringLiteral("Password sbagliata."));
-                return;
-            }
-            passwordAccepted(stato);
-            chooseOperations();
         });
     });
 }

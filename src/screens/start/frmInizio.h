@@ -3,6 +3,7 @@
 #include "register/RegisterTypes.h"
 #include "screens/common/ChoiceMarks.h"
 #include "screens/common/Form.h"
+#include "screens/common/TeacherPassword.h"
 #include "settings/SettingsLine.h"
 
 #include <QTimer>
@@ -88,6 +89,7 @@ private:
     // "Avanti" waits for the class list: another press is not taken meanwhile.
     bool readingClass_ = false;
     QTimer timer_;
+    TeacherPassword password_{program};
 
     std::array<PushOptionButton *, 6> Option1{};
     std::array<QLabel *, 6> Label9{};

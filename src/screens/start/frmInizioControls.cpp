@@ -1,4 +1,4 @@
-// The start screen's controls, as designed (twips on an 11910 x 8340 client area).
+// The start screen's controls, as designed (twips on its client area, see StartScreenSize.h).
 
 #include "screens/start/frmInizio.h"
 
