@@ -37,7 +37,10 @@ std::unique_ptr<Form> makeScreen(ScreenId id, Program &program)
     case ScreenId::Informazioni:
     case ScreenId::Istruzioni2:
     case ScreenId::NonFunziona:
-        return std::make_unique<InfoScreen>(program, *InfoScreen::page(id));
+        // A fixed-text screen without a page is one the wiring cannot make.
+        if (const auto page = InfoScreen::page(id))
+            return std::make_unique<InfoScreen>(program, *page);
+        return nullptr;
     case ScreenId::Impostazioni:
         return std::make_unique<FrmImpostazioni>(program);
     case ScreenId::StampaSchede:

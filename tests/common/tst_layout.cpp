@@ -4,7 +4,10 @@
 // system/ does. A screen folder includes no other screen folder (only the shared one, common).
 // The program's entry, app/, knows them all. Two rules look at the code itself: threads are made
 // only by the worker helper (system/Worker), the one way to work off the screens' thread, and the
-// register's logic knows nothing of Qt SQL, which only the register module links.
+// register's logic knows nothing of Qt SQL, which only the register module links. Production
+// code keeps the pointer of every widget it makes and never looks one up by its name: only the
+// shared screen code (the layout and the fitting of all of a form's controls) walks a form's
+// children.
 
 #include <QDir>
 #include <QDirIterator>
@@ -121,6 +124,27 @@ QString codeViolation(const QString &file, const QString &text)
         return QStringLiteral("the register's logic includes Qt SQL (%1)")
             .arg(m.captured(0).trimmed());
     return {};
+}
+
+// Why `file` (a path from the source root) may not hold `text`, or an empty text when it may.
+QString widgetLookup(const QString &file, const QString &text)
+{
+    static const QRegularExpression lookup(QStringLiteral("\\bfindChild(ren)?\\s*[<(]"));
+    if (file.startsWith(QLatin1String("src/screens/common/")) || !text.contains(lookup))
+        return {};
+    return QStringLiteral("%1 looks a widget up among its children").arg(file);
+}
+
+// The C++ files under `folder` of the source root, by their paths from the root.
+QStringList sourcesUnder(const QString &folder)
+{
+    const QDir root(QStringLiteral(OPERAZIONI_SOURCE_DIR));
+    QStringList files;
+    QDirIterator it(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    return files;
 }
 
 } // namespace
@@ -288,6 +312,53 @@ private slots:
             }
         }
         QVERIFY(files > 40);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+
+    void widgetLookupRule_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowed");
+        const auto row = [](const char *name, const char *file, const char *text, bool ok) {
+            QTest::newRow(name) << QString::fromUtf8(file) << QString::fromUtf8(text) << ok;
+        };
+        row("a screen finding a label by name", "src/screens/results/FrmStampaEsercizio.cpp",
+            "auto *prompt = client()->findChild<QLabel *>(QStringLiteral(\"Label6\"));", false);
+        row("a screen walking its children", "src/screens/register/FrmRegistro.cpp",
+            "for (auto *b : findChildren<QPushButton *>())", false);
+        row("the wiring", "app/ScreenWiring.cpp", "program.loaded(id)->findChild (name)", false);
+        row("the layout of all controls", "src/screens/common/Form.cpp",
+            "const auto all = client_->findChildren<QWidget *>();", true);
+        row("a screen keeping its pointers", "src/screens/results/FrmStampaEsercizio.cpp",
+            "Label6->setBuddy(txtNome);", true);
+        row("a name that only starts alike", "src/screens/start/frmInizio.cpp",
+            "findChildPanel(); // findChildless", true);
+    }
+    void widgetLookupRule()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, allowed);
+        QCOMPARE(widgetLookup(file, text).isEmpty(), allowed);
+    }
+
+    void noWidgetLookedUpByName()
+    {
+        const QDir root(QStringLiteral(OPERAZIONI_SOURCE_DIR));
+        const QStringList files
+            = sourcesUnder(QStringLiteral("src")) + sourcesUnder(QStringLiteral("app"));
+        QVERIFY(files.size() > 40);
+        QVERIFY(files.contains(QStringLiteral("app/ScreenWiring.cpp")));
+        QStringList faults;
+        for (const QString &path : files) {
+            QFile f(root.filePath(path));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString why = widgetLookup(path, QString::fromUtf8(f.readAll()));
+            if (!why.isEmpty())
+                faults << why;
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -63,9 +63,8 @@ FrmStampaEsercizio::FrmStampaEsercizio(Program &runningProgram)
     connect(txtNome, &QLineEdit::returnPressed, this, [this] { cmdAvanti_Click(); });
     // The name box is named by the label above it, without the blanks that space it out on
     // the screen (a reader would pause on every one).
-    auto *prompt = client()->findChild<QLabel *>(QStringLiteral("Label6"));
-    prompt->setBuddy(txtNome);
-    txtNome->setAccessibleName(prompt->text().simplified());
+    Label6->setBuddy(txtNome);
+    txtNome->setAccessibleName(Label6->text().simplified());
 
     recordLayout();
     fillList();

@@ -39,6 +39,7 @@ private:
     std::array<QLabel *, 31> LblOp{}; // 1 to 30
     std::array<PushOptionButton *, 4> Option1{};
     QGroupBox *fraNome = nullptr;
+    QLabel *Label6 = nullptr;
     QLineEdit *txtNome = nullptr;
     QPushButton *cmdAvanti = nullptr;
 };
