@@ -1,18 +1,26 @@
-// The register screen: the teacher's password, then the class list.
+// The register screen: the teacher's password, the class list, and the practices' views.
 
 #include "screens/register/FrmRegistro.h"
 
 #include "interfaces/Clock.h"
 #include "interfaces/MessageBox.h"
+#include "interfaces/Printer.h"
 #include "interfaces/Questions.h"
+#include "interfaces/TextFiles.h"
 #include "register/ClassRegister.h"
 #include "register/PasswordRules.h"
+#include "register/RegisterCsv.h"
 #include "register/RegisterNames.h"
+#include "register/RegisterPrint.h"
 #include "screens/common/Palette.h"
 #include "screens/common/Program.h"
 #include "screens/common/PushOptionButton.h"
 #include "screens/common/StartScreenSize.h"
+#include "screens/register/ClassTableView.h"
 #include "screens/register/FrmRegistroControls.h"
+#include "screens/register/HistoryView.h"
+#include "screens/register/PracticeLinesView.h"
+#include "screens/register/ProgressChart.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -326,4 +334,268 @@ void FrmRegistro::cmdTogli_MouseDown()
 void FrmRegistro::cmdChiudi_MouseDown()
 {
     program.unload(this);
+}
+
+void FrmRegistro::buildPracticeViews()
+{
+    grdClasse = new ClassTableView(fraRisultati);
+    grdStoria = new HistoryView(fraRisultati);
+    lstRighe = new PracticeLinesView(fraRisultati);
+    picGrafico = new ProgressChart(fraRisultati);
+    setDesignTwips(grdClasse, QRectF(0, kTableTop, kTableWidth, kClassTableHeight));
+    setDesignTwips(grdStoria, QRectF(0, kTableTop, kTableWidth, kHistoryHeight));
+    setDesignTwips(lstRighe, QRectF(0, kLinesTop, kLinesWidth, kLinesHeight));
+    setDesignTwips(picGrafico, QRectF(kChartLeft, kLinesTop, kChartWidth, kLinesHeight));
+    connect(grdClasse, &ClassTableView::pupilPressed, this,
+            [this](int row, int objective) { showHistoryOf(row, objective); });
+    connect(grdStoria, &HistoryView::practicePressed, this, &FrmRegistro::showLinesOf);
+    showingHistory(false);
+}
+
+void FrmRegistro::ensurePracticeViews()
+{
+    if (grdClasse)
+        return;
+    buildPracticeViews();
+    recordLayout();
+    applyLayout();
+}
+
+void FrmRegistro::showingHistory(bool history)
+{
+    grdClasse->setVisible(!history);
+    grdStoria->setVisible(history);
+    lstRighe->setVisible(history);
+    picGrafico->setVisible(history);
+}
+
+void FrmRegistro::afterResize()
+{
+    if (!grdClasse)
+        return;
+    grdClasse->fitColumns();
+    grdStoria->fitColumns();
+}
+
+void FrmRegistro::cmdEsercitazioni_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    ensurePracticeViews();
+    showOutcome({});
+    fraClasse->hide();
+    fraRisultati->show();
+    history_.reset();
+    showingHistory(false);
+    readClassTable();
+}
+
+void FrmRegistro::readClassTable()
+{
+    lblRisultati->setText(QStringLiteral("Esercitazioni della classe: premi su un alunno per "
+                                         "vedere le sue"));
+    busy_ = true;
+    classRegister().readClassTable(this, [this](ClassTable table) {
+        busy_ = false;
+        showClassTable(table);
+    });
+}
+
+void FrmRegistro::showClassTable(const ClassTable &table)
+{
+    table_ = table;
+    grdClasse->showTable(table);
+    if (table.unreadable) {
+        showOutcome(QStringLiteral("Le esercitazioni non si possono leggere: ")
+                    + *table.unreadable);
+        return;
+    }
+    // An empty register says so, unless the line already tells why (the deletion just done).
+    if (table.rows.isEmpty() && lblEsito->text().isEmpty())
+        showOutcome(QStringLiteral("Nessun alunno nel registro."));
+}
+
+void FrmRegistro::showHistoryOf(int classRow, int objective)
+{
+    if (busy_ || classRow < 0 || classRow >= table_.rows.size())
+        return;
+    const Pupil pupil = table_.rows[classRow].pupil;
+    busy_ = true;
+    classRegister().readHistory(pupil.id, this, [this, pupil, objective](PupilHistory history) {
+        busy_ = false;
+        if (history.pupil.name.isEmpty())
+            history.pupil = pupil;
+        showHistory(history, objective);
+    });
+}
+
+void FrmRegistro::showHistory(const PupilHistory &history, int objective)
+{
+    history_ = history;
+    showingHistory(true);
+    lblRisultati->setText(QStringLiteral("Esercitazioni di ") + history.pupil.name
+                          + QStringLiteral(": premi su una per vedere i suoi esercizi"));
+    lstRighe->clear();
+    grdStoria->showHistory(history);
+    if (history.unreadable) {
+        showOutcome(QStringLiteral("Le esercitazioni non si possono leggere: ")
+                    + *history.unreadable);
+        picGrafico->setPoints({}, 0);
+        return;
+    }
+    showOutcome(history.practices.isEmpty()
+                    ? history.pupil.name + QStringLiteral(" non ha ancora esercitazioni.")
+                    : QString());
+    // The chart of the objective whose cell was pressed, or else of the newest practice's, until
+    // a practice is chosen.
+    const int charted = chartedObjective(history.practices, objective);
+    picGrafico->setPoints(progressPoints(history.practices, charted), charted);
+}
+
+void FrmRegistro::showLinesOf(int historyRow)
+{
+    if (busy_ || !history_ || historyRow < 0 || historyRow >= history_->practices.size())
+        return;
+    const PracticeRecord &practice = history_->practices[historyRow];
+    picGrafico->setPoints(progressPoints(history_->practices, practice.objective),
+                          practice.objective);
+    const QString id = practice.id;
+    busy_ = true;
+    classRegister().readLogLines(id, this, [this](std::optional<QStringList> lines) {
+        busy_ = false;
+        lstRighe->clear();
+        if (!lines) {
+            showOutcome(QStringLiteral("Gli esercizi di questa esercitazione non si possono "
+                                       "leggere."));
+            return;
+        }
+        showOutcome({});
+        lstRighe->addItems(*lines);
+    });
+}
+
+void FrmRegistro::cmdIndietro_MouseDown()
+{
+    if (busy_)
+        return;
+    showOutcome({});
+    if (history_) {
+        history_.reset();
+        showingHistory(false);
+        readClassTable();
+        return;
+    }
+    fraRisultati->hide();
+    fraClasse->show();
+    readClass();
+}
+
+void FrmRegistro::cmdEsporta_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    ensurePracticeViews();
+    const QString proposed
+        = registerCsvFileName(program.services().clock.currentDateTime().toLocalTime().date());
+    const auto chosen
+        = program.services().questions.saveFile(QStringLiteral("Esporta il registro"), proposed);
+    if (!chosen) {
+        showOutcome(QStringLiteral("Esportazione annullata."));
+        return;
+    }
+    exportTo(*chosen);
+}
+
+void FrmRegistro::exportTo(const QString &file)
+{
+    busy_ = true;
+    classRegister().readCsv(this, [this, file](const RegisterCsvFile &csv) {
+        busy_ = false;
+        if (csv.unreadable) {
+            showOutcome(QStringLiteral("Il registro non è stato esportato: ") + *csv.unreadable);
+            return;
+        }
+        if (!program.services().files.replace(file, csv.bytes)) {
+            showOutcome(QStringLiteral("Il file %1 non si può scrivere: il registro non è stato "
+                                       "esportato.")
+                            .arg(file));
+            return;
+        }
+        showOutcome(QStringLiteral("Registro esportato in %1: %2 esercitazioni.")
+                        .arg(file)
+                        .arg(csv.practices));
+    });
+}
+
+void FrmRegistro::cmdStampa_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    ensurePracticeViews();
+    Printer &printer = program.services().printer;
+    MessageBox &messages = program.services().messages;
+    const QString date = program.services().clock.shortDate();
+    if (history_) {
+        const QList<ProgressPoint> points = picGrafico->points();
+        const int objective = picGrafico->objective();
+        printHistory(printer, messages, *history_, date,
+                     [&] { return chartPicture(points, objective); });
+    } else {
+        printClassTable(printer, messages, table_, date);
+    }
+}
+
+void FrmRegistro::cmdCancella_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    ensurePracticeViews();
+    busy_ = true;
+    classRegister().readSize(this, [this](RegisterSize size) {
+        busy_ = false;
+        deleteAfterAsking(size);
+    });
+}
+
+void FrmRegistro::deleteAfterAsking(const RegisterSize &size)
+{
+    if (size.unreadable) {
+        showOutcome(QStringLiteral("Il registro non si può leggere: ") + *size.unreadable);
+        return;
+    }
+    const bool yes = program.services().questions.yesNo(
+        QStringLiteral("Vuoi cancellare tutto il registro? Saranno cancellate %1 esercitazioni "
+                       "e %2 alunni. La password resta.")
+            .arg(size.practices)
+            .arg(size.pupils));
+    if (!yes) {
+        showOutcome(QStringLiteral("Il registro non è stato cancellato."));
+        return;
+    }
+    busy_ = true;
+    classRegister().deleteEverything(this, [this, size](RegisterOutcome outcome) {
+        busy_ = false;
+        if (!outcome.ok) {
+            showOutcome(QStringLiteral("Il registro non è stato cancellato: ") + outcome.reason);
+            return;
+        }
+        showOutcome(QStringLiteral("Registro cancellato: %1 esercitazioni e %2 alunni.")
+                        .arg(size.practices)
+                        .arg(size.pupils));
+        history_.reset();
+        showingHistory(false);
+        readClassTable();
+    });
+}
+
+void FrmRegistro::cmdInvia_MouseDown()
+{
+    if (busy_ || !unlocked_)
+        return;
+    busy_ = true;
+    classRegister().sendPending(this, [this](RegisterOutcome outcome) {
+        busy_ = false;
+        showPending();
+        showOutcome(outcome.ok ? QString() : QStringLiteral("Non inviate: ") + outcome.reason);
+    });
 }

@@ -9,17 +9,20 @@
 #include <optional>
 
 class ClassRegister;
+class ClassTableView;
+class HistoryView;
+class PracticeLinesView;
+class ProgressChart;
 class PushOptionButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTableWidget;
-class ProgressChart;
 
 // The teacher's register screen: behind the teacher's password, the class list (add, rename,
 // take off the class), where the register is kept and the records waiting to be written; then
-// the practices: the class at a glance, a pupil's history with its chart and log lines, the
-// export, the print and the deletion of the whole register.
+// the practices: the class at a glance, or a pupil's history with its chart and a practice's
+// exercises, each a view of its own that this screen switches; the export, the print and the
+// deletion of the whole register.
 class FrmRegistro : public Form
 {
     Q_OBJECT
@@ -61,9 +64,6 @@ protected:
 
 private:
     static std::span<const ControlRow> controlTable();
-    // The tables' columns in sight: a pupil's history gives the operation set what the others
-    // leave, the class table gives the names at most a fifth.
-    void fitTableColumns();
     void buildLists();
     ClassRegister &classRegister();
     void showClass(const ClassList &list);
@@ -72,8 +72,8 @@ private:
     // The pupil chosen in the class list, or nullptr.
     const Pupil *chosenPupil() const;
     void buildPracticeViews();
-    // The practices' tables, list and chart, built at the first look at the practices: an
-    // opening shows the class list only.
+    // The practices' views and chart, built at the first look at the practices: an opening
+    // shows the class list only.
     void ensurePracticeViews();
     void readClassTable();
     void showClassTable(const ClassTable &table);
@@ -112,9 +112,9 @@ private:
     PushOptionButton *cmdEsercitazioni = nullptr;
     QWidget *fraRisultati = nullptr;
     QLabel *lblRisultati = nullptr;
-    QTableWidget *grdClasse = nullptr;
-    QTableWidget *grdStoria = nullptr;
-    QListWidget *lstRighe = nullptr;
+    ClassTableView *grdClasse = nullptr;
+    HistoryView *grdStoria = nullptr;
+    PracticeLinesView *lstRighe = nullptr;
     ProgressChart *picGrafico = nullptr;
     PushOptionButton *cmdIndietro = nullptr;
     PushOptionButton *cmdEsporta = nullptr;

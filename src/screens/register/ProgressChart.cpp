@@ -1,5 +1,7 @@
 #include "screens/register/ProgressChart.h"
 
+#include "core/Twips.h"
+#include "interfaces/Printer.h"
 #include "screens/common/Palette.h"
 
 #include <QPainter>
@@ -47,6 +49,16 @@ QList<ProgressPoint> progressPoints(const QList<PracticeRecord> &practices, int 
         points.begin(), points.end(),
         [](const ProgressPoint &a, const ProgressPoint &b) { return a.started < b.started; });
     return points;
+}
+
+int chartedObjective(const QList<PracticeRecord> &practices, int objective)
+{
+    const bool practised
+        = std::any_of(practices.begin(), practices.end(),
+                      [objective](const PracticeRecord &p) { return p.objective == objective; });
+    if (practised)
+        return objective;
+    return practices.isEmpty() ? 0 : practices.first().objective;
 }
 
 void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoint> &points,
@@ -156,6 +168,24 @@ QImage progressImage(const QList<ProgressPoint> &points, int objective, QSize si
     QPainter painter(&image);
     drawProgress(painter, QRectF(QPointF(0, 0), QSizeF(size)), points, objective);
     return image;
+}
+
+// 200 dots per inch, sharp on paper; more dots would only make the page slower to write (its
+// picture is compressed into the PDF).
+PagePicture chartPicture(const QList<ProgressPoint> &points, int objective)
+{
+    const QSize pixels(1181, 472);
+    const QImage image
+        = progressImage(points, objective, pixels).convertToFormat(QImage::Format_RGB32);
+    PagePicture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels
+        = QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    // Centimetres (2.54 an inch) in twips.
+    picture.widthTw = 15.0 / 2.54 * twips::kPerInch;
+    picture.heightTw = 6.0 / 2.54 * twips::kPerInch;
+    return picture;
 }
 
 ProgressChart::ProgressChart(QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPainter;
+struct PagePicture;
 
 // A pupil's progress on one objective, one point per practice, oldest on the left: the mark
 // (right answers in tenths of the exercises, on the left scale) and the seconds per exercise
@@ -25,12 +26,18 @@ struct ProgressPoint
 // exercise has no point.
 QList<ProgressPoint> progressPoints(const QList<PracticeRecord> &practices, int objective);
 
+// The objective a pupil's chart shows: `objective` where `practices` (newest first) hold one of
+// it, else the newest practice's; 0 with no practice.
+int chartedObjective(const QList<PracticeRecord> &practices, int objective);
+
 // Draws the chart inside `area`, on the screen or on a page alike.
 void drawProgress(QPainter &painter, const QRectF &area, const QList<ProgressPoint> &points,
                   int objective);
 
 // The chart as an image of `size` pixels, for a printed page.
 QImage progressImage(const QList<ProgressPoint> &points, int objective, QSize size);
+// The chart as the printer takes it: 15 by 6 centimetres.
+PagePicture chartPicture(const QList<ProgressPoint> &points, int objective);
 
 // The chart on the screen.
 class ProgressChart : public QWidget
