@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The program shows its start screen without loading the voice module, Qt TextToSpeech or the
-# speech service's library: they come the first time reading aloud is switched on.
-#   no_voice_at_start.sh <operazioni executable>
+# The program, started in an empty class folder, shows its start screen without loading the
+# libraries that only a later choice needs (a register, reading aloud): none of the memory map's
+# entries matches the pattern.
+#   not_loaded_at_start.sh <operazioni executable> <extended regex of libraries> <what they are>
 set -euo pipefail
 exe=$1
+pattern=$2
+what=$3
 tmp=$(mktemp -d)
 pid=
 cleanup() {
@@ -31,7 +34,7 @@ grep -q '^qt.widgets.painting: Flushing .* of frmInizio(' "$log" ||
   fail "the start screen was not painted within 30 s"
 maps=$(cat "/proc/$pid/maps")
 grep -q 'libQt6Widgets' <<<"$maps" || fail "the program's memory map lists no Qt library at all"
-if grep -E 'libQt6TextToSpeech|libspeechd|liboperazioni_voice' <<<"$maps"; then
-  fail "the voice was loaded before reading aloud was switched on"
+if grep -E "$pattern" <<<"$maps"; then
+  fail "$what loaded at the start"
 fi
-echo "start screen painted; $(grep -c . <<<"$maps") mappings, none of the voice's"
+echo "start screen painted; $(grep -c . <<<"$maps") mappings, none of $what"
