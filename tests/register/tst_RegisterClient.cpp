@@ -96,6 +96,7 @@ private slots:
     void classCopyWhenServerDown();
     void malformedConfiguration();
     void readOnlyFolderUsesUserData();
+    void sentFromTheUserFileItLeaves();
     void unsentAtClose();
     void answerDroppedWhenContextDies();
     void passwordChosenOnce();
@@ -486,6 +487,41 @@ void TestRegisterClient::readOnlyFolderUsesUserData()
     QCOMPARE(client.unsentAtClose(), 0);
     QCOMPARE(QFileInfo(userFolder).permissions() & (QFile::ReadOther | QFile::ReadGroup),
              QFileDevice::Permissions());
+}
+
+// A record kept in the user's pending file, while the class folder took no file, is sent from
+// there once the register takes it again, and the file goes.
+void TestRegisterClient::sentFromTheUserFileItLeaves()
+{
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(userData_->path()).constData(), kNobody, kNobody) == 0);
+    const QString userFile = userData_->filePath(QStringLiteral("operazioni/registro.pending"));
+    RegisterClient::Options o = options();
+    o.userDataFolder = userData_->filePath(QStringLiteral("operazioni"));
+    RegisterClient client(dir_->path(), o);
+    const qint64 luca = addPupil(client, QStringLiteral("Luca"));
+    QVERIFY(luca > 0);
+    const PracticeRecord practice = samplePractice(luca);
+    {
+        ReadOnlyFolder readOnly(dir_->path());
+        Answer<RegisterOutcome> recorded;
+        client.record(practice, this, recorded.callback());
+        QVERIFY(recorded.wait());
+        QVERIFY(!recorded.value->ok);
+        QCOMPARE(linesIn(userFile), 1);
+        QCOMPARE(client.pendingCount(), 1);
+    }
+    Answer<RegisterOutcome> sent;
+    client.sendPending(this, sent.callback());
+    QVERIFY(sent.wait());
+    QVERIFY2(sent.value->ok, qPrintable(sent.value->reason));
+    QCOMPARE(client.pendingCount(), 0);
+    QVERIFY(!QFile::exists(userFile));
+    Answer<PupilHistory> history;
+    client.readHistory(luca, this, history.callback());
+    QVERIFY(history.wait());
+    QCOMPARE(history.value->practices.size(), 1);
+    QCOMPARE(history.value->practices.first().id, practice.id);
 }
 
 void TestRegisterClient::unsentAtClose()

@@ -7,6 +7,7 @@
 
 #include "SamplePractice.h"
 
+#include <QJsonDocument>
 #include <QTest>
 #include <QTimeZone>
 
@@ -37,6 +38,8 @@ private slots:
     void classLimit();
 
     void practiceRoundTrip();
+    void pendingLineAsWritten();
+    void malformedPracticeRefused_data();
     void malformedPracticeRefused();
     void classCopyRoundTrip();
     void classCopyRefused_data();
@@ -147,17 +150,63 @@ void TestRegisterLogic::practiceRoundTrip()
     QCOMPARE(practiceToJson(*back), json);
 }
 
+// A line as an earlier run of the program wrote it into a pending file: every field is read from
+// its own key, with a value no other field has.
+void TestRegisterLogic::pendingLineAsWritten()
+{
+    const QByteArray line
+        = R"({"id":"p-1","pupil":"9007199254740993",)"
+          R"("started":"2026-03-02T08:15:00.250Z","ended":"2026-03-02T08:22:12.000Z",)"
+          R"("objective":3,"level":2,"operationSet":5,"exercises":20,"right":17,)"
+          R"("wrong":4,"helps":1,"interventions":6,"totalSeconds":432,)"
+          R"("totalTime":"7' 12\"","grade":"Buono","completed":false,)"
+          R"("log":["1 + ? = 19","2 x 3 = ?"]})";
+    const auto p = practiceFromJson(QJsonDocument::fromJson(line).object());
+    QVERIFY(p);
+    QCOMPARE(p->id, u"p-1"_s);
+    QCOMPARE(p->pupilId, Q_INT64_C(9007199254740993));
+    QCOMPARE(p->started, QDateTime(QDate(2026, 3, 2), QTime(8, 15, 0, 250), QTimeZone::utc()));
+    QCOMPARE(p->ended, QDateTime(QDate(2026, 3, 2), QTime(8, 22, 12), QTimeZone::utc()));
+    QCOMPARE(p->objective, 3);
+    QCOMPARE(p->level, 2);
+    QCOMPARE(p->operationSet, 5);
+    QCOMPARE(p->exercises, 20);
+    QCOMPARE(p->right, 17);
+    QCOMPARE(p->wrong, 4);
+    QCOMPARE(p->helps, 1);
+    QCOMPARE(p->interventions, 6);
+    QCOMPARE(p->totalSeconds, 432);
+    QCOMPARE(p->totalTime, u"7' 12\""_s);
+    QCOMPARE(p->grade, u"Buono"_s);
+    QCOMPARE(p->completed, false);
+    QCOMPARE(p->logLines, (QStringList{u"1 + ? = 19"_s, u"2 x 3 = ?"_s}));
+    // Written again, it is the same line: the keys stay as files already hold them.
+    QCOMPARE(practiceToJson(*p), QJsonDocument::fromJson(line).object());
+}
+
+void TestRegisterLogic::malformedPracticeRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value"); // undefined: the key is missing
+    for (const char *key : {"id", "pupil", "started", "right", "completed", "log"})
+        QTest::addRow("no %s", key)
+            << QString::fromLatin1(key) << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("an end that is no time") << u"ended"_s << QJsonValue(u"ieri"_s);
+    QTest::newRow("a count with a fraction") << u"exercises"_s << QJsonValue(20.5);
+    QTest::newRow("a count as text") << u"helps"_s << QJsonValue(u"1"_s);
+    QTest::newRow("an empty id") << u"id"_s << QJsonValue(QString());
+}
+
 void TestRegisterLogic::malformedPracticeRefused()
 {
-    const QJsonObject good = practiceToJson(samplePractice(7, QStringLiteral("x")));
-    for (const char *key : {"id", "pupil", "started", "right", "completed", "log"}) {
-        QJsonObject bad = good;
-        bad.remove(QLatin1String(key));
-        QVERIFY2(!practiceFromJson(bad), key);
-    }
-    QJsonObject badTime = good;
-    badTime[QLatin1String("ended")] = QStringLiteral("ieri");
-    QVERIFY(!practiceFromJson(badTime));
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QJsonObject bad = practiceToJson(samplePractice(7, QStringLiteral("x")));
+    if (value.isUndefined())
+        bad.remove(key);
+    else
+        bad[key] = value;
+    QVERIFY(!practiceFromJson(bad));
 }
 
 // The class list's copy keeps every pupil as it was, ids beyond a double's precision included.

@@ -348,6 +348,9 @@ void TestRegisterStore::password()
     QVERIFY(!worker_([&] { return store->checkPassword(QString()); }));
     QCOMPARE(worker_([&] { return store->setPassword(QStringLiteral("corta")); }).reason,
              QStringLiteral("La password deve avere almeno 6 caratteri."));
+    // Six characters are enough, an accented letter counting as one.
+    QVERIFY(worker_([&] { return store->setPassword(QStringLiteral("maestè")); }).ok);
+    QVERIFY(worker_([&] { return store->checkPassword(QStringLiteral("maestè")); }));
     QVERIFY(worker_([&] { return store->setPassword(QStringLiteral("maestra è")); }).ok);
     QCOMPARE(worker_([&] { return store->hasPassword(); }), std::optional<bool>(true));
     QVERIFY(worker_([&] { return store->checkPassword(QStringLiteral("maestra è")); }));

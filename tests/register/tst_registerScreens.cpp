@@ -19,11 +19,16 @@
 #include "settings/SettingsLine.h"
 #include "support/PdfWords.h"
 
+#include <algorithm>
+
+#include <time.h>
+
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -284,6 +289,22 @@ private slots:
         QVERIFY(t->program->loaded(ScreenId::Operativo));
         QVERIFY(reg().calls.isEmpty());
         QCOMPARE(t->stato().nomeAlunno, u"Pietro"_s);
+    }
+
+    // A full class: every one of its forty pupils has a button, and each can be reached.
+    void chiSeiOffersAClassOfForty()
+    {
+        reg().present = true;
+        QStringList names;
+        for (int i = 1; i <= kMaxPupilsInClass; ++i) {
+            names << u"Alunno %1"_s.arg(i, 2, 10, QLatin1Char('0'));
+            reg().enrol(names.last());
+        }
+        Form *chiSei = pressAvanti(startChosen(*t));
+        QVERIFY(chiSei);
+        QCOMPARE(namesOffered(chiSei), names);
+        for (int i = 0; i < kMaxPupilsInClass; ++i)
+            QVERIFY2(reachable(button(chiSei, u"cmdAlunno(%1)"_s.arg(i))), qPrintable(names[i]));
     }
 
     void chiSeiOffersTheClassByName_data()
@@ -959,6 +980,30 @@ private slots:
         QCOMPARE(hollow.size(), QSize(400, 200));
     }
 
+    // A pupil's history, newest first, is charted by the objective asked for where it has
+    // practices of it, else by the newest practice's.
+    void chartedObjectiveFallsBackOnTheNewest_data()
+    {
+        QTest::addColumn<QList<int>>("objectives"); // newest first
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("charted");
+        const QList<int> history{4, 1, 4, 2};
+        QTest::newRow("none asked") << history << 0 << 4;
+        QTest::newRow("an older one asked") << history << 2 << 2;
+        QTest::newRow("one never practised") << history << 6 << 4;
+        QTest::newRow("no practice") << QList<int>{} << 3 << 0;
+    }
+    void chartedObjectiveFallsBackOnTheNewest()
+    {
+        QFETCH(QList<int>, objectives);
+        QFETCH(int, asked);
+        QFETCH(int, charted);
+        QList<PracticeRecord> practices;
+        for (int i = 0; i < objectives.size(); ++i)
+            practices << practiceOf(1, objectives[i], 28 - i, 15, u"BUONO"_s);
+        QCOMPARE(chartedObjective(practices, asked), charted);
+    }
+
     void esportaWritesTheChosenFile_data()
     {
         QTest::addColumn<QStringList>("chosen");
@@ -991,6 +1036,27 @@ private slots:
         std::sort(all.practices.begin(), all.practices.end(), startedBefore);
         QCOMPARE(file.readAll(), registerCsv(all));
         QVERIFY(outcome(f).contains(u"classe-3a.csv"_s));
+    }
+
+    // Half past midnight, an hour ahead of UTC: the file is named by the teacher's day, not by
+    // the day UTC is still in.
+    void esportaProposesTheLocalDate()
+    {
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "CET-1");
+        ::tzset();
+        const auto restore = qScopeGuard([&] {
+            oldTz.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldTz);
+            ::tzset();
+        });
+        t->clock.now = 30 * 60;
+        QCOMPARE(t->clock.currentDateTime().toUTC().date(), QDate(2026, 12, 10));
+        classWithPractices();
+        Form *f = practicesShown();
+        QVERIFY(f);
+        pressOn(button(f, u"cmdEsporta"_s));
+        settle();
+        QCOMPARE(t->questions.proposed, QStringList{u"registro-2026-12-11.csv"_s});
     }
 
     // A register that cannot be read (a server gone, a file held too long) leaves no file, and
@@ -1091,6 +1157,27 @@ private slots:
         QCOMPARE(int(lines.count(expected.first())), pages);
         QCOMPARE(practices, expected.mid(1));
         QCOMPARE(t->printer.calls.last(), u"end"_s);
+    }
+
+    // The legend under the class table explains the whole table: it comes once, after the last
+    // page's rows.
+    void longClassTableHasItsLegendOnTheLastPageOnly()
+    {
+        ClassTable table;
+        for (int i = 1; i <= 90; ++i)
+            table.rows << ClassRow{Pupil{i, u"Alunno %1"_s.arg(i), true}, {}};
+        printClassTable(t->printer, t->messages, table, u"11/12/2026"_s);
+        QVERIFY(t->messages.shown.isEmpty());
+        const QStringList &calls = t->printer.calls;
+        QVERIFY(calls.count(u"newPage"_s) >= 1);
+        const auto legend = [](const QString &call) {
+            return call.startsWith(u"line Numero di esercitazioni"_s);
+        };
+        QCOMPARE(std::count_if(calls.begin(), calls.end(), legend), 1);
+        const qsizetype at = std::find_if(calls.begin(), calls.end(), legend) - calls.begin();
+        QVERIFY(calls.lastIndexOf(u"newPage"_s) < at);
+        QVERIFY(calls.lastIndexOf(u"line Alunno 90"_s) < at);
+        QCOMPARE(calls.last(), u"end"_s);
     }
 
     void stampaIntoARealPdf()
