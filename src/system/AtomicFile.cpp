@@ -351,6 +351,47 @@ bool writeNewFile(const QString &path, const QByteArray &content, QString *error
     return true;
 }
 
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *error,
+                                          bool *missing)
+{
+    if (missing)
+        *missing = false;
+    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        if (missing)
+            *missing = errno == ENOENT;
+        failWith(errno, error);
+        return std::nullopt;
+    }
+    struct stat held
+    {
+    };
+    if (::fstat(file.get(), &held) != 0) {
+        failWith(errno, error);
+        return std::nullopt;
+    }
+    if (!S_ISREG(held.st_mode)) {
+        failWith(notARegularFile(held.st_mode), error);
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(std::clamp<qint64>(held.st_size, 0, maxBytes)), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failWith(errno, error);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break; // cut meanwhile
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 int removeStaleTemporaries(const QString &folder)
 {
     const QDir dir(folder);

@@ -54,6 +54,13 @@ bool writeNewFile(const QString &path, const QByteArray &content, QString *error
 // Returns how many went.
 int removeStaleTemporaries(const QString &folder);
 
+// Reads at most `maxBytes` of the regular file at `path` (a link to one is read through), never
+// blocking: a pipe, a device or a folder in its place is no file to read, and nothing waits for
+// a writer. Nothing when the file cannot be read; `error` gets why, and `missing` whether there
+// was just no file.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes,
+                                          QString *error = nullptr, bool *missing = nullptr);
+
 // How long a lock on a shared file is waited for: another copy of the program holds it only for
 // one append or one rewrite, so a lock still held after this is held by something stuck.
 inline constexpr std::chrono::milliseconds kLockWait{10000};

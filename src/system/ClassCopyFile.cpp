@@ -5,7 +5,6 @@
 #include "system/AtomicFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -29,10 +28,9 @@ void writeClassCopy(const QString &folder, const QString &registerId, const QLis
 ClassList readClassCopy(const QString &folder, const QString &registerId, const QString &why)
 {
     ClassList list;
-    QFile file(copyPath(folder));
-    const std::optional<QList<Pupil>> pupils = file.open(QIODevice::ReadOnly)
-        ? classCopyPupils(file.read(kLargestCopy), registerId)
-        : std::nullopt;
+    const std::optional<QByteArray> bytes = readRegularFile(copyPath(folder), kLargestCopy);
+    const std::optional<QList<Pupil>> pupils
+        = bytes ? classCopyPupils(*bytes, registerId) : std::nullopt;
     if (!pupils) {
         list.unreadable = why;
         return list;

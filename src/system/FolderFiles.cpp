@@ -3,8 +3,6 @@
 #include "system/AtomicFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 FolderFiles::FolderFiles(QString folder)
@@ -21,26 +19,23 @@ std::optional<QByteArray> FolderFiles::readHead(const QString &name, qint64 maxB
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
     static const QByteArray utf16LeMark("\xFF\xFE");
     static const QByteArray utf16BeMark("\xFE\xFF");
-    const QString p = path(name);
-    if (!QFileInfo(p).isFile())
+    // Enough for the head in UTF-16 after its mark.
+    const std::optional<QByteArray> read = readRegularFile(path(name), 2 * maxBytes + 3);
+    if (!read)
         return std::nullopt;
-    QFile file(p);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray start = file.peek(utf8Mark.size());
-    if (start.startsWith(utf8Mark))
-        file.skip(utf8Mark.size());
+    const QByteArray &bytes = *read;
+    if (bytes.startsWith(utf8Mark))
+        return bytes.mid(utf8Mark.size(), maxBytes);
     // Windows editors save "Unicode" text as UTF-16 with a mark: read as the same text in UTF-8.
-    const bool littleEndian = start.startsWith(utf16LeMark);
-    if (littleEndian || start.startsWith(utf16BeMark)) {
-        file.skip(utf16LeMark.size());
+    const bool littleEndian = bytes.startsWith(utf16LeMark);
+    if (littleEndian || bytes.startsWith(utf16BeMark)) {
         // What was read is all there is: a byte cut from its pair shows as a replacement character.
         QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::Stateless);
-        const QString text = decoder.decode(file.read(2 * maxBytes));
+        const QString text = decoder.decode(bytes.mid(utf16LeMark.size(), 2 * maxBytes));
         return text.toUtf8().left(maxBytes);
     }
-    return file.read(maxBytes);
+    return bytes.left(maxBytes);
 }
 
 bool FolderFiles::replace(const QString &name, const QByteArray &content)

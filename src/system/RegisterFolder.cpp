@@ -1,7 +1,8 @@
 #include "system/RegisterFolder.h"
 
+#include "system/AtomicFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 RegisterLocation locateRegister(const QString &workingFolder)
@@ -10,9 +11,10 @@ RegisterLocation locateRegister(const QString &workingFolder)
     const QString conf = folder.absoluteFilePath(QLatin1String(kRegisterConfFile));
     if (!QFileInfo::exists(conf))
         return fileRegister(folder.absoluteFilePath(QLatin1String(kRegisterDbFile)));
-    QFile file(conf);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadableServerRegister(file.errorString());
+    QString why;
     // A connection string is one short line; anything much longer is not one.
-    return serverRegister(file.read(64 * 1024));
+    const std::optional<QByteArray> bytes = readRegularFile(conf, 64 * 1024, &why);
+    if (!bytes)
+        return unreadableServerRegister(why);
+    return serverRegister(*bytes);
 }

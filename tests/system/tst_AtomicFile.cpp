@@ -1,8 +1,11 @@
 #include "support/FileFixtures.h"
 
 #include "interfaces/TextFiles.h"
+#include "register/RegisterLocation.h"
 #include "system/AtomicFile.h"
+#include "system/ClassCopyFile.h"
 #include "system/FolderFiles.h"
+#include "system/RegisterFolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -228,6 +231,73 @@ private slots:
         // A new file took the old one's name: nobody ever saw a half-written one.
         QVERIFY(inodeOf(file) != before);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{kName});
+    }
+
+    // Reading never waits on what is not a regular file, and reads a regular one through a link.
+    void readsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("read"); // null: nothing read
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("a file") << u"file"_s << kOld << false;
+        QTest::newRow("a file longer than asked") << u"long"_s << kOld.left(4) << false;
+        QTest::newRow("a link to a file") << u"link"_s << kOld << false;
+        QTest::newRow("a named pipe") << u"pipe"_s << QByteArray() << false;
+        QTest::newRow("a folder") << u"folder"_s << QByteArray() << false;
+        QTest::newRow("a link to a device") << u"device"_s << QByteArray() << false;
+        QTest::newRow("a dangling link") << u"dangling"_s << QByteArray() << true;
+        QTest::newRow("no file") << u"none"_s << QByteArray() << true;
+    }
+    void readsOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, read);
+        QFETCH(bool, missing);
+        const QByteArray name = QFile::encodeName(file);
+        const QString target = dir->filePath(u"altro.dat"_s);
+        write(target, kOld);
+        if (kind == u"file" || kind == u"long")
+            write(file, kOld);
+        else if (kind == u"link")
+            QCOMPARE(symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        else if (kind == u"pipe")
+            QCOMPARE(mkfifo(name.constData(), 0666), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir(dir->path()).mkdir(kName));
+        else if (kind == u"device")
+            QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+        else if (kind == u"dangling")
+            QCOMPARE(symlink("mancante", name.constData()), 0);
+        Watchdog watch([&] { openOtherEnd(name); });
+        QString why;
+        bool wasMissing = !missing;
+        const std::optional<QByteArray> got
+            = readRegularFile(file, kind == u"long" ? 4 : 1024, &why, &wasMissing);
+        QVERIFY2(watch.finish(), "a read waited for a pipe's writer");
+        QCOMPARE(got.has_value(), !read.isNull());
+        QCOMPARE(got.value_or(QByteArray()), read);
+        QCOMPARE(why.isEmpty(), !read.isNull());
+        QCOMPARE(wasMissing, missing);
+    }
+
+    // The register's files read at the start (its server's address, the class list's copy) and
+    // a settings file: a pipe in their place is no file, and nothing waits on it.
+    void pipesInTheClassFolderAreNoFiles()
+    {
+        const QString classe = dir->filePath(u"classe"_s);
+        QVERIFY(QDir().mkdir(classe));
+        for (const char *name : {kRegisterConfFile, kClassCopyFile, "Operazioni.ini"})
+            QCOMPARE(
+                mkfifo(QFile::encodeName(classe + u'/' + QLatin1String(name)).constData(), 0666),
+                0);
+        Watchdog watch([&] {
+            for (const char *name : {kRegisterConfFile, kClassCopyFile, "Operazioni.ini"})
+                openOtherEnd(QFile::encodeName(classe + u'/' + QLatin1String(name)));
+        });
+        QVERIFY(locateRegister(classe).unusable);
+        QVERIFY(readClassCopy(classe, u"r"_s, u"perché"_s).unreadable);
+        QVERIFY(!FolderFiles(classe).readHead(u"Operazioni.ini"_s, 100));
+        QVERIFY2(watch.finish(), "a read waited for a pipe's writer");
     }
 
     // The disk fills up while the line is written: the save file opens, and the bytes that do
