@@ -6,6 +6,7 @@
 #include "platform/register/SqlSchema.h"
 #include "register/PracticeJson.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include <QVariant>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 class TestRegisterStore : public QObject
 {
@@ -48,6 +51,8 @@ private slots:
     void sqliteFileSettings();
     void unreachableServer();
     void malformedConfiguration();
+    void unusableFileSaysWhyInItalian_data();
+    void unusableFileSaysWhyInItalian();
     void refusedOnMainThread();
 
 private:
@@ -608,8 +613,9 @@ void TestRegisterStore::unreachableServer()
         make_(serverAt(QStringLiteral("host=%1 dbname=x connect_timeout=2").arg(dir_->path()))));
     const RegisterOutcome opened = worker_([&] { return store->open(); });
     QVERIFY(!opened.ok);
-    QVERIFY2(opened.reason.startsWith(QStringLiteral("Il server del registro non risponde")),
-             qPrintable(opened.reason));
+    QCOMPARE(opened.reason,
+             QStringLiteral("Il registro sul server non si può usare: il server non risponde: "
+                            "controlla che sia acceso e che la rete funzioni, poi riprova."));
     QVERIFY(!worker_([&] { return store->record(samplePractice(1)); }).ok);
     worker_([&] { store.reset(); });
 }
@@ -620,6 +626,53 @@ void TestRegisterStore::malformedConfiguration()
     const RegisterOutcome opened = worker_([&] { return store->open(); });
     QVERIFY(!opened.ok);
     QVERIFY(opened.reason.startsWith(QStringLiteral("Il file registro.conf non si può usare")));
+    worker_([&] { store.reset(); });
+}
+
+void TestRegisterStore::unusableFileSaysWhyInItalian_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("random bytes") << u"random"_s << u"registro.db non è un registro"_s;
+    QTest::newRow("cut in half") << u"cut"_s << u"registro.db è danneggiato"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"registro.db non si può aprire"_s;
+}
+
+// A registro.db that is no register is told as such, in Italian, with what to do, and with
+// none of the database's own English words.
+void TestRegisterStore::unusableFileSaysWhyInItalian()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    const RegisterLocation location = sqliteAt(dir_->filePath(QStringLiteral("registro.db")));
+    if (kind == u"random") {
+        QByteArray bytes(8192, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        QFile f(location.path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    } else if (kind == u"cut") {
+        {
+            Store whole(make_(location));
+            qint64 luca = 0;
+            QVERIFY(worker_([&] { return whole->addPupil(QStringLiteral("Luca"), &luca); }).ok);
+            for (int i = 0; i < 30; ++i)
+                QVERIFY(worker_([&] { return whole->record(samplePractice(luca)); }).ok);
+            worker_([&] { whole.reset(); });
+        }
+        QFile f(location.path);
+        QVERIFY(f.size() > 4096);
+        QVERIFY(f.resize(f.size() / 2));
+    } else {
+        QVERIFY(QDir().mkdir(location.path));
+    }
+    Store store(make_(location));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^class register: "_s));
+    const RegisterOutcome opened = worker_([&] { return store->open(); });
+    QVERIFY(!opened.ok);
+    QVERIFY2(opened.reason.contains(cause), qPrintable(opened.reason));
+    for (const char *english : {"database", "file is", "malformed", "unable"})
+        QVERIFY2(!opened.reason.contains(QLatin1String(english)), qPrintable(opened.reason));
     worker_([&] { store.reset(); });
 }
 

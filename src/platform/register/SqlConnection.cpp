@@ -34,6 +34,58 @@ QString mainThreadRefusal()
     return QStringLiteral("Il registro non può essere usato dal thread delle schermate.");
 }
 
+// What went wrong, in the teacher's words, with what to do about it. The database's own text
+// (English, and meant for whoever looks after the server) goes to the program's log only.
+QString causeOf(const QSqlError &error, bool server)
+{
+    qWarning("class register: %s", qPrintable(error.text()));
+    if (server) {
+        const QString code = error.nativeErrorCode();
+        const QString text = error.text();
+        if (code == QLatin1String("3D000") || text.contains(QLatin1String("does not exist")))
+            return QStringLiteral("sul server non c'è il database scritto in registro.conf: "
+                                  "controlla il nome dopo \"dbname\".");
+        if (code.startsWith(QLatin1String("28")) || text.contains(QLatin1String("authentication"))
+            || text.contains(QLatin1String("pg_hba.conf")))
+            return QStringLiteral("il server non fa entrare questo computer: chiedi a chi cura il "
+                                  "server di permettere l'accesso.");
+        if (code == QLatin1String("57014"))
+            return QStringLiteral("il server ha impiegato troppo a rispondere: riprova tra poco.");
+        if (code == QLatin1String("53100"))
+            return QStringLiteral("il disco del server è pieno: avvisa chi cura il server.");
+        if (code.startsWith(QLatin1String("42501")))
+            return QStringLiteral("il server non permette di cambiare il registro: chiedi a chi "
+                                  "cura il server i permessi che mancano.");
+        return QStringLiteral("il server non risponde: controlla che sia acceso e che la rete "
+                              "funzioni, poi riprova.");
+    }
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("registro.db non è un registro: forse è stato sostituito o "
+                              "rovinato. Rimetti al suo posto una copia di sicurezza.");
+    case 11: // SQLITE_CORRUPT
+        return QStringLiteral("registro.db è danneggiato. Rimetti al suo posto una copia di "
+                              "sicurezza.");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("registro.db si può solo leggere: chiedi il permesso di scriverlo.");
+    case 13: // SQLITE_FULL
+        return QStringLiteral("il disco è pieno: libera un po' di spazio e riprova.");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("il disco non ha letto o scritto registro.db: controlla la chiavetta "
+                              "o la cartella di rete e riprova.");
+    case 3: // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("il computer non permette di usare registro.db: chiedi il permesso "
+                              "di leggerlo e scriverlo.");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("registro.db non si può aprire: controlla che la cartella della "
+                              "classe sia raggiungibile e che registro.db sia un file.");
+    default:
+        return QStringLiteral("il database ha dato un errore inatteso (i particolari sono nel "
+                              "registro degli errori del programma).");
+    }
+}
+
 } // namespace
 
 SqlConnection::SqlConnection(RegisterLocation location)
@@ -156,10 +208,10 @@ RegisterOutcome SqlConnection::connect()
         database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!database.open()) {
-        const QString error = database.lastError().text();
+        const QString cause = causeOf(database.lastError(), postgres());
         return RegisterOutcome::failed(
-            postgres() ? QStringLiteral("Il server del registro non risponde: %1").arg(error)
-                       : QStringLiteral("Il registro non si può aprire: %1").arg(error));
+            postgres() ? QStringLiteral("Il registro sul server non si può usare: %1").arg(cause)
+                       : QStringLiteral("Il registro non si può aprire: %1").arg(cause));
     }
     open_ = true;
     const QStringList settings = postgres()
@@ -180,9 +232,6 @@ RegisterOutcome SqlConnection::connect()
 RegisterOutcome SqlConnection::failure(const QSqlQuery &query, const QString &what)
 {
     const QSqlError error = query.lastError();
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
     // A server that went away or restarted leaves the connection broken, which the driver does
     // not always tell: after any failure the next call connects anew.
     if (postgres())
@@ -190,7 +239,7 @@ RegisterOutcome SqlConnection::failure(const QSqlQuery &query, const QString &wh
     if (!postgres() && error.nativeErrorCode() == QLatin1String("5"))
         return RegisterOutcome::failed(
             QStringLiteral("%1: il file è occupato da un altro computer.").arg(what));
-    return RegisterOutcome::failed(QStringLiteral("%1: %2").arg(what, text));
+    return RegisterOutcome::failed(QStringLiteral("%1: %2").arg(what, causeOf(error, postgres())));
 }
 
 RegisterOutcome SqlConnection::write(const std::function<RegisterOutcome()> &body)
