@@ -59,6 +59,39 @@ struct LoneLabel
     }
 };
 
+// Two labels, one above the other, each as wide as the client: a caption too long for its line
+// and a short one. `group` and `points` are the short one's.
+class TwoLabels : public Form
+{
+public:
+    TwoLabels(Program &runningProgram, const char *group, double points)
+        : Form(runningProgram, u"TwoLabels"_s, {6000, 1200})
+    {
+        const ControlRow rows[] = {
+            {.name = "Line",
+             .index = 0,
+             .group = "lines",
+             .width = 6000,
+             .height = 600,
+             .caption = "OPERAZIONIINRIGACONNUMERIINTERIPERLASCUOLAPRIMARIA",
+             .points = 18,
+             .bold = true},
+            {.name = "Line",
+             .index = 1,
+             .group = group,
+             .top = 600,
+             .width = 6000,
+             .height = 600,
+             .caption = "Uno",
+             .points = points,
+             .bold = true},
+        };
+        buildControls(rows);
+        recordLayout();
+        setOpensMaximized(false);
+    }
+};
+
 double lineHeightAt(QFont font, double points)
 {
     font.setPointSizeF(points);
@@ -384,6 +417,36 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
     }
 
+    // Captions share one size where their rows declare one group (and one design font), not
+    // where their names make them an array.
+    void declaredGroupsShareOneSize_data()
+    {
+        QTest::addColumn<QString>("group"); // the short caption's
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("one group") << u"lines"_s << 18.0 << true;
+        QTest::newRow("an array without a group") << QString() << 18.0 << false;
+        QTest::newRow("another group") << u"others"_s << 18.0 << false;
+        QTest::newRow("one group, another font") << u"lines"_s << 16.0 << false;
+    }
+    void declaredGroupsShareOneSize()
+    {
+        QFETCH(QString, group);
+        QFETCH(double, points);
+        QFETCH(bool, shared);
+        const QByteArray groupName = group.toUtf8();
+        TwoLabels f(*t->program, groupName.constData(), points);
+        f.showAsDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.grab();
+        const QFont longLine = controlOf<QLabel>(&f, u"Line(0)"_s)->font();
+        const QFont shortLine = controlOf<QLabel>(&f, u"Line(1)"_s)->font();
+        QVERIFY2(longLine.pointSizeF() < 18, qPrintable(QString::number(longLine.pointSizeF())));
+        QCOMPARE(shortLine.pointSizeF() == longLine.pointSizeF(), shared);
+        if (!shared)
+            QCOMPARE(shortLine.pointSizeF(), points);
+    }
+
     // A caption is made as small as it must be, down to the smallest size: in a box that takes
     // it only a point above that size, it gets the largest size that fits there; where nothing
     // fits, the smallest.
@@ -411,7 +474,7 @@ private slots:
             return fm.horizontalAdvance(text) <= box.width() && fm.height() <= box.height();
         };
 
-        const double fitted = fittedPointSize(design, text, box, 1);
+        const double fitted = TextMeasures().fittedPointSize(design, text, box, 1);
         if (boxAt < kSmallestFittedPoints) {
             QCOMPARE(fitted, kSmallestFittedPoints);
             return;

@@ -1,4 +1,4 @@
-// The line breaking of captions (captionLines() in TextFit.h), without its remembered answers.
+// The line breaking of captions (TextMeasures::captionLines()), without its remembered answers.
 
 #include "screens/common/TextMeasure.h"
 

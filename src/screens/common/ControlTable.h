@@ -106,6 +106,9 @@ struct ControlRow
     ControlBinding bind{}; // the member that keeps the widget; none for controls never touched
     Kind kind = Label;
     const char *parent = ""; // object name of the frame holding it; "" for the client area
+    // The captions whose rows name one group (on one parent, of one kind and design font) are
+    // drawn in one size: the objectives, a frame's commands, an array's lines. "" for none.
+    const char *group = "";
     int left = 0;
     int top = 0;
     int width = 0;

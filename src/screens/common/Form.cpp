@@ -16,6 +16,7 @@ Form::Form(Program &runningProgram, const QString &name, QSizeF designClientTwip
     , stato(runningProgram.stato())
     , client_(new QWidget(this))
     , designTwips_(designClientTwips)
+    , captions_(runningProgram.textMeasures())
 {
     installFontSubstitutions();
     setObjectName(name);
@@ -69,11 +70,22 @@ void Form::buildControls(std::span<const ControlRow> rows)
         // One widget per row, in the order of the rows.
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             const ControlRow &row = rows[i];
-            setDesignTwips(widgets[i], QRectF(row.left, row.top, row.width, row.height));
+            Placement &p = placementFor(widgets[i]);
+            p.design = QRectF(row.left, row.top, row.width, row.height);
+            p.captionGroup = QByteArray(row.group);
         }
     } catch (const ControlTableError &error) {
         qFatal("%s: %s", qPrintable(objectName()), error.what());
     }
+}
+
+QWidget *Form::buildControl(const ControlRow &row, const QRectF &design)
+{
+    QWidget *w = createControl(row, client_, twipsPerPixel());
+    Placement &p = placementFor(w);
+    p.design = design;
+    p.captionGroup = QByteArray(row.group);
+    return w;
 }
 
 Form::Placement *Form::placementOf(const QWidget *w)
@@ -126,7 +138,7 @@ void Form::recordLayout()
         r.widget = w;
         r.fractions = twips::record(placement->design, designTwips_);
         if (hasFittedText(w)) {
-            captions_.add(w);
+            captions_.add(w, placement->captionGroup);
             w->installEventFilter(this);
         }
         records_.push_back(std::move(r));

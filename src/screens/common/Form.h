@@ -61,6 +61,8 @@ protected:
     // A bad table (see ControlTableError) stops the program at once: every test that opens
     // the screen finds it.
     void buildControls(std::span<const ControlRow> rows);
+    // Builds one row onto the client area, at `design` (twips) rather than the row's place.
+    QWidget *buildControl(const ControlRow &row, const QRectF &design);
     // Records the proportions of every control built so far.
     void recordLayout();
     // Moves every recorded control to its proportional place in the current client area, and
@@ -100,6 +102,8 @@ private:
     {
         QPointer<QWidget> widget; // null once the control is gone: its address may be reused
         QRectF design;
+        // The group its caption is fitted with (see ControlRow::group).
+        QByteArray captionGroup;
         bool ownGeometry = false;
     };
     // The placement of `w`, or nullptr when the form has none for it.

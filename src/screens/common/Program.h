@@ -6,6 +6,7 @@
 #include "register/NoClassRegister.h"
 #include "screens/common/Form.h"
 #include "screens/common/ScreenId.h"
+#include "screens/common/TextMeasure.h"
 
 #include <QObject>
 #include <QString>
@@ -67,6 +68,9 @@ public:
 
     Stato &stato() { return stato_; }
     Services &services() { return services_; }
+    // The measuring of captions, whose answers every screen of the program shares: a screen
+    // opened again asks what it asked before.
+    TextMeasures &textMeasures() { return textMeasures_; }
     // Base name of the executable, without folder and extension.
     const QString &executableBaseName() const { return executableBaseName_; }
 
@@ -138,6 +142,7 @@ private:
 
     Stato stato_;
     Services services_;
+    TextMeasures textMeasures_;
     QString executableBaseName_;
     ScreenFactory factory_;
     std::vector<std::pair<ScreenId, Form *>> forms_;

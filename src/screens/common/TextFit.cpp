@@ -27,15 +27,6 @@ bool isLabel(const QWidget *w)
     return qobject_cast<const QLabel *>(w);
 }
 
-// Whether a caption is fitted by its ink: a label of one line in a room lower than a line of its
-// font at a readable size. Anywhere else its whole line must fit, so that nothing is cut.
-bool fitsByInk(const QWidget *w, const QFont &designFont, const QString &text, int designLines,
-               QSize room)
-{
-    return isLabel(w) && designLines == 1 && !text.contains(QLatin1Char('\n'))
-        && room.height() < lineHeightAt(designFont, kReadablePoints);
-}
-
 int verticalAlignment(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
@@ -141,7 +132,27 @@ bool wrapsWords(const QWidget *w)
     return !qobject_cast<const QPushButton *>(w);
 }
 
-void CaptionFitter::add(QWidget *w)
+CaptionFitter::CaptionFitter()
+    : ownMeasures_(std::make_unique<TextMeasures>())
+    , measures_(*ownMeasures_)
+{ }
+
+CaptionFitter::CaptionFitter(TextMeasures &measures)
+    : measures_(measures)
+{ }
+
+CaptionFitter::~CaptionFitter() = default;
+
+// Whether a caption is fitted by its ink: a label of one line in a room lower than a line of its
+// font at a readable size. Anywhere else its whole line must fit, so that nothing is cut.
+bool CaptionFitter::fitsByInk(const QWidget *w, const QFont &designFont, const QString &text,
+                              int designLines, QSize room)
+{
+    return isLabel(w) && designLines == 1 && !text.contains(QLatin1Char('\n'))
+        && room.height() < measures_.lineHeightAt(designFont, kReadablePoints);
+}
+
+void CaptionFitter::add(QWidget *w, const QByteArray &group)
 {
     if (indexOf_.contains(w))
         return;
@@ -155,6 +166,12 @@ void CaptionFitter::add(QWidget *w)
     c.designBox = textBox(w).size();
     c.placed = w->geometry();
     c.opaque = isLabel(w) && w->autoFillBackground();
+    if (!group.isEmpty()) {
+        auto number = groupNumbers_.constFind(group);
+        if (number == groupNumbers_.constEnd())
+            number = groupNumbers_.insert(group, int(groupNumbers_.size()));
+        c.group = *number;
+    }
     indexOf_.insert(w, captions_.size());
     captions_.push_back(std::move(c));
 }
@@ -173,24 +190,15 @@ void CaptionFitter::clear()
 std::vector<std::size_t> CaptionFitter::groupOf(std::size_t index) const
 {
     const Caption &c = captions_[index];
-    const QWidget *w = c.widget;
-    // The lines of a list of labels (one array: "LblOp(1)", "LblOp(2)", ...) are read together
-    // and share one size too; any other label stands alone.
-    const auto arrayOf = [](const QWidget *x) {
-        const QString name = x->objectName();
-        const qsizetype open = name.indexOf(QLatin1Char('('));
-        return open > 0 ? name.left(open) : QString();
-    };
-    const bool button = qobject_cast<const QAbstractButton *>(w);
-    const QString array = button ? QString() : arrayOf(w);
-    if (!button && (!isLabel(w) || array.isEmpty()))
+    if (c.group < 0)
         return {index};
+    // The members of its group on its parent, of its kind and design font.
+    const QWidget *w = c.widget;
     std::vector<std::size_t> group;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         const QWidget *other = captions_[i].widget;
-        if (other && other->parentWidget() == w->parentWidget()
-            && other->metaObject() == w->metaObject() && captions_[i].designFont == c.designFont
-            && (button || arrayOf(other) == array))
+        if (captions_[i].group == c.group && other && other->parentWidget() == w->parentWidget()
+            && other->metaObject() == w->metaObject() && captions_[i].designFont == c.designFont)
             group.push_back(i);
     }
     return group;
@@ -259,7 +267,7 @@ QRect CaptionFitter::roomOf(const Caption &c) const
 }
 
 CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room,
-                                         const QFont &designFont) const
+                                         const QFont &designFont)
 {
     const QWidget *w = c.widget;
     const QString text = shownText(w);
@@ -278,8 +286,8 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room,
     const int align = verticalAlignment(w);
 
     // Its design lines, down to a readable size, in its own room.
-    fit.points
-        = pointSize(designFont, text, room.size(), c.designLines, kReadablePoints, measure, align);
+    fit.points = measures_.pointSize(designFont, text, room.size(), c.designLines, kReadablePoints,
+                                     measure, align);
     const bool widens = isLabel(w) || qobject_cast<const QPushButton *>(w);
     if (fit.points >= design || (fit.points > 0 && !widens))
         return fit;
@@ -320,8 +328,8 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room,
         }
         if (addLeft + addRight > 0) {
             const QRect wider = room.adjusted(-addLeft, 0, addRight, 0);
-            const double points = pointSize(designFont, text, wider.size(), c.designLines,
-                                            kReadablePoints, oneLine, align);
+            const double points = measures_.pointSize(designFont, text, wider.size(), c.designLines,
+                                                      kReadablePoints, oneLine, align);
             if (points > own || (own == 0 && points == 0)) {
                 // All the free space it wanted or could get, even where that is not enough.
                 fit.geometry = c.placed.adjusted(-addLeft, 0, addRight, 0);
@@ -338,16 +346,18 @@ CaptionFitter::Fit CaptionFitter::fitOne(const Caption &c, const QRect &room,
                               .size();
     const Measure lines = broken ? Measure::Broken : Measure::Wrapped;
     if (twoLines > c.designLines) {
-        fit.points = pointSize(designFont, text, roomNow, twoLines, kReadablePoints, lines);
+        fit.points
+            = measures_.pointSize(designFont, text, roomNow, twoLines, kReadablePoints, lines);
         if (fit.points > 0)
             return fit;
     }
     // Never cut: smaller still.
-    fit.points = pointSize(designFont, text, roomNow, twoLines, kSmallestFittedPoints, lines);
+    fit.points
+        = measures_.pointSize(designFont, text, roomNow, twoLines, kSmallestFittedPoints, lines);
     if (byInk) {
-        fit.points = std::max(
-            fit.points,
-            pointSize(designFont, text, roomNow, 1, kSmallestFittedPoints, Measure::Ink, align));
+        fit.points = std::max(fit.points,
+                              measures_.pointSize(designFont, text, roomNow, 1,
+                                                  kSmallestFittedPoints, Measure::Ink, align));
     }
     if (fit.points <= 0)
         fit.points = kSmallestFittedPoints;
@@ -369,7 +379,8 @@ void CaptionFitter::apply(Caption &c, const Fit &fit, const QFont &designFont, d
         const QString text = option->text();
         QStringList lines;
         if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
-            lines = captionLines(font, text, textBox(w).width(), std::max(c.designLines, 2));
+            lines = measures_.captionLines(font, text, textBox(w).width(),
+                                           std::max(c.designLines, 2));
         }
         option->setDrawnCaption(lines.isEmpty() ? text : lines.join(QLatin1Char('\n')));
     }
@@ -384,7 +395,8 @@ void CaptionFitter::fitGroup(std::size_t index)
         refresh(c);
         const QString text = shownText(c.widget);
         if (!c.fitted || text != c.fittedText)
-            c.designLines = designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
+            c.designLines
+                = measures_.designLines(c.designFont, text, c.designBox, wrapsWords(c.widget));
         c.fitted = true;
         c.fittedText = text;
         c.fittedRoom = roomOf(c);
@@ -476,8 +488,9 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
         const QSize box = textBox(c.widget).size();
         const QFont &font = c.widget->font();
         const bool byInk = fitsByInk(c.widget, c.designFont, text, c.designLines, box);
-        return pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
-                         byInk ? Measure::Ink : Measure::Wrapped, verticalAlignment(c.widget))
+        return measures_.pointSize(font, text, box, c.designLines, kSmallestFittedPoints,
+                                   byInk ? Measure::Ink : Measure::Wrapped,
+                                   verticalAlignment(c.widget))
             >= font.pointSizeF();
     };
     if (!putBack && c.fitted && text == c.fittedText && stillFits() && roomOf(c) == c.fittedRoom)

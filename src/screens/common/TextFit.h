@@ -1,5 +1,8 @@
 #pragma once
 
+#include "screens/common/TextMeasure.h"
+
+#include <QByteArray>
 #include <QFont>
 #include <QHash>
 #include <QPointer>
@@ -8,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -19,11 +23,12 @@ class QWidget;
 // - an option button takes a second line, broken only between words that can stand apart;
 // - a group of commands takes a narrower face;
 // - only then is it drawn smaller still: it is never cut.
-// Buttons of one group (one parent, one kind, one design font: the objectives, the levels, a
-// frame's commands) share one size, the largest that fits all of them, as do the lines of one
-// array of labels. A text is fitted to the part of its box that no sibling stacked above it
-// covers, and an empty label does not hide what lies under it. A label of one line in a box lower
-// than a line at kReadablePoints is fitted by its glyphs: its empty line may be cut there.
+// The captions of one group (the objectives, the levels, a frame's commands, the lines of an
+// array of labels: as the control table declares them), of one parent, one kind and one design
+// font, share one size, the largest that fits all of them. A text is fitted to the part of its box
+// that no sibling stacked above it covers, and an empty label does not hide what lies under it. A
+// label of one line in a box lower than a line at kReadablePoints is fitted by its glyphs: its
+// empty line may be cut there.
 
 // Below this a caption is hard to read: it is drawn smaller only where nothing else helps.
 inline constexpr double kReadablePoints = 8.0;
@@ -40,25 +45,22 @@ QRect textBox(const QWidget *w);
 
 // Whether the control may wrap its caption at blanks (a label the screen set to one line may not).
 bool wrapsWords(const QWidget *w);
-// How many lines `text` may take: the lines the design gives it (its line breaks, or, where words
-// wrap, the lines it wraps into in the design box when they all fit there).
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps);
-
-// The largest point size, up to the design font's, at which `text` fits in `box` word-wrapped on
-// at most `lines` lines; kSmallestFittedPoints when nothing fits.
-double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines);
-
-// `text` broken into at most `lines` lines, each no wider than `width` in `font`, as evenly as
-// it can, and only between words that can stand apart: a sign stays with the word before it, and
-// a word of three characters or fewer with its neighbour. Empty when it cannot be done.
-QStringList captionLines(const QFont &font, const QString &text, double width, int lines);
 
 // The captions of one screen and their design fonts.
 class CaptionFitter
 {
 public:
-    // Looks after `w` from now on; the font it has the first time it is added is its design font.
-    void add(QWidget *w);
+    // A fitter that keeps its own measures.
+    CaptionFitter();
+    // A fitter that measures with `measures`, shared with others (the program's screens).
+    explicit CaptionFitter(TextMeasures &measures);
+    ~CaptionFitter();
+    CaptionFitter(const CaptionFitter &) = delete;
+    CaptionFitter &operator=(const CaptionFitter &) = delete;
+
+    // Looks after `w` from now on, in the captions of `group` (none: it is fitted alone); the
+    // font it has the first time it is added is its design font.
+    void add(QWidget *w, const QByteArray &group = {});
     // Takes `w` for a cover that passes over its siblings only for a moment (the start screen's
     // curtains as they draw back): the captions under it are fitted to their whole room, once,
     // and not again at every step it moves.
@@ -81,6 +83,8 @@ private:
         // The geometry the screen gave the control, and the one the fitting gave it in its
         // place (wider, into free space), if any.
         QRect placed;
+        // Its group, as a number given by the fitter; -1 for none.
+        int group = -1;
         QRect widened;
         bool opaque = false;
         // What the caption was last fitted to, once it was (an empty label's text may be null).
@@ -97,14 +101,19 @@ private:
         QString drawn;
     };
 
+    bool fitsByInk(const QWidget *w, const QFont &designFont, const QString &text, int designLines,
+                   QSize room);
     void refresh(Caption &c);
     QRect roomOf(const Caption &c) const;
-    Fit fitOne(const Caption &c, const QRect &room, const QFont &designFont) const;
+    Fit fitOne(const Caption &c, const QRect &room, const QFont &designFont);
     void fitGroup(std::size_t index);
     void apply(Caption &c, const Fit &fit, const QFont &designFont, double points);
     std::vector<std::size_t> groupOf(std::size_t index) const;
 
+    std::unique_ptr<TextMeasures> ownMeasures_;
+    TextMeasures &measures_;
     std::vector<Caption> captions_;
+    QHash<QByteArray, int> groupNumbers_;
     QHash<const QObject *, std::size_t> indexOf_;
     QHash<const QObject *, QFont> designFonts_;
     QSet<const QObject *> passingCovers_;

@@ -4,10 +4,8 @@
 
 #include "screens/common/TextFit.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QScreen>
 
 #include <algorithm>
@@ -54,18 +52,6 @@ bool fitsInk(const QFont &font, const QString &text, QSizeF box, int align)
     return ink.top() >= 0 && ink.bottom() <= box.height();
 }
 
-bool fitsBroken(const QFont &font, const QString &text, QSizeF box, int lines)
-{
-    const QStringList broken = captionLines(font, text, box.width(), lines);
-    if (broken.isEmpty())
-        return false;
-    const QSizeF size = QFontMetricsF(font)
-                            .boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::AlignCenter | kWrap,
-                                          broken.join(QLatin1Char('\n')))
-                            .size();
-    return size.width() <= box.width() && size.height() <= box.height();
-}
-
 int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
 {
     const int breaks = int(text.count(QLatin1Char('\n'))) + 1;
@@ -78,10 +64,35 @@ int measuredDesignLines(const QFont &designFont, const QString &text, QSizeF des
     return breaks;
 }
 
-// The largest size from `floor` up to the design font's at which the text fits; 0 when it does
-// not fit even at `floor`.
-double measuredPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines,
-                         double floor, Measure measure, int align)
+} // namespace
+
+void TextMeasures::atCurrentResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    if (dpi == dpi_)
+        return;
+    dpi_ = dpi;
+    sizes_.clear();
+    lineHeights_.clear();
+    designLines_.clear();
+    breaks_.clear();
+}
+
+bool TextMeasures::fitsBroken(const QFont &font, const QString &text, QSizeF box, int lines)
+{
+    const QStringList broken = captionLines(font, text, box.width(), lines);
+    if (broken.isEmpty())
+        return false;
+    const QSizeF size = QFontMetricsF(font)
+                            .boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::AlignCenter | kWrap,
+                                          broken.join(QLatin1Char('\n')))
+                            .size();
+    return size.width() <= box.width() && size.height() <= box.height();
+}
+
+double TextMeasures::measuredPointSize(const QFont &designFont, const QString &text, QSizeF box,
+                                       int lines, double floor, Measure measure, int align)
 {
     const auto fits = [&](const QFont &font) {
         switch (measure) {
@@ -115,92 +126,50 @@ double measuredPointSize(const QFont &designFont, const QString &text, QSizeF bo
     return low * kStep;
 }
 
-// Measuring text is the dearest part of laying a screen out, and a screen opened again (or the
-// same caption in the same box) asks the same questions: their answers are kept. Resizing the
-// window asks new ones without end, so the store is emptied when it has grown large.
-constexpr qsizetype kRememberedAnswers = 4096;
-
-struct Question
+double TextMeasures::pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines,
+                               double floor, Measure measure, int align)
 {
-    char kind; // 'L' design lines, 'H' a line's height, else the Measure of a size
-    QFont font;
-    double dpi;
-    QSizeF box;
-    int n;
-    int align;
-    QString text;
-
-    bool operator==(const Question &o) const
-    {
-        return kind == o.kind && dpi == o.dpi && box == o.box && n == o.n && align == o.align
-            && text == o.text && font == o.font;
-    }
-};
-
-size_t qHash(const Question &q, size_t seed = 0)
-{
-    return qHashMulti(seed, q.kind, q.font, q.dpi, q.box.width(), q.box.height(), q.n, q.align,
-                      q.text);
-}
-
-template<class Answer>
-auto remembered(char kind, const QFont &font, const QString &text, QSizeF box, int n, int align,
-                Answer answer)
-{
-    using Value = decltype(answer());
-    static QHash<Question, Value> answers;
-    // Text is measured at the primary screen's resolution, which a test may change.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    Question question{kind, font, screen ? screen->logicalDotsPerInchY() : 0, box, n, align, text};
-    if (const auto found = answers.constFind(question); found != answers.constEnd())
-        return *found;
-    if (answers.size() >= kRememberedAnswers)
-        answers.clear();
-    Value value = answer();
-    answers.insert(std::move(question), value);
-    return value;
-}
-
-} // namespace
-
-double pointSize(const QFont &designFont, const QString &text, QSizeF box, int lines, double floor,
-                 Measure measure, int align)
-{
+    atCurrentResolution();
     if (measure != Measure::Ink)
         align = 0;
-    return remembered(
-        char(measure), designFont, text, box, lines * 1000 + int(floor / kStep), align,
-        [&] { return measuredPointSize(designFont, text, box, lines, floor, measure, align); });
-}
-
-// The height of a line of `font` drawn at `points`.
-double lineHeightAt(const QFont &font, double points)
-{
-    // Asked for every caption at every fitting: a font made and measured each time is dear.
-    return remembered('H', font, QString(), QSizeF(points, 0), 0, 0, [&] {
-        QFont sized = font;
-        sized.setPointSizeF(points);
-        return QFontMetricsF(sized).height();
+    return sizes_.find({designFont, text, box, lines, floor, measure, align}, [&] {
+        return measuredPointSize(designFont, text, box, lines, floor, measure, align);
     });
 }
 
-int designLines(const QFont &designFont, const QString &text, QSizeF designBox, bool wraps)
-{
-    return int(remembered('L', designFont, text, designBox, wraps, 0, [&] {
-        return double(measuredDesignLines(designFont, text, designBox, wraps));
-    }));
-}
-
-double fittedPointSize(const QFont &designFont, const QString &text, QSizeF box, int lines)
+double TextMeasures::fittedPointSize(const QFont &designFont, const QString &text, QSizeF box,
+                                     int lines)
 {
     const double points
         = pointSize(designFont, text, box, lines, kSmallestFittedPoints, Measure::Wrapped);
     return points > 0 ? points : kSmallestFittedPoints;
 }
 
-QStringList captionLines(const QFont &font, const QString &text, double width, int lines)
+double TextMeasures::lineHeightAt(const QFont &font, double points)
+{
+    // Asked for every caption at every fitting: a font made and measured each time is dear.
+    atCurrentResolution();
+    return lineHeights_.find({font, points}, [&] {
+        QFont sized = font;
+        sized.setPointSizeF(points);
+        return QFontMetricsF(sized).height();
+    });
+}
+
+int TextMeasures::designLines(const QFont &designFont, const QString &text, QSizeF designBox,
+                              bool wraps)
+{
+    atCurrentResolution();
+    return designLines_.find({designFont, text, designBox, wraps}, [&] {
+        return measuredDesignLines(designFont, text, designBox, wraps);
+    });
+}
+
+QStringList TextMeasures::captionLines(const QFont &font, const QString &text, double width,
+                                       int lines)
 {
     // An option button's lines are chosen again at every fitting of its group.
-    return remembered('C', font, text, QSizeF(width, 0), lines, 0,
-                      [&] { return measuredCaptionLines(font, text, width, lines); });
+    atCurrentResolution();
+    return breaks_.find({font, text, width, lines},
+                        [&] { return measuredCaptionLines(font, text, width, lines); });
 }

@@ -21,6 +21,7 @@ ControlRow item(int index, int top, int height, const char *text)
 {
     return {.name = "Label1",
             .index = index,
+            .group = "help",
             .left = 252,
             .top = top,
             .width = 6828,
@@ -104,6 +105,7 @@ ControlRow text(int index, int left, int top, int width, const char *caption, in
 {
     return {.name = "Label1",
             .index = index,
+            .group = "examples",
             .left = left,
             .top = top,
             .width = width,

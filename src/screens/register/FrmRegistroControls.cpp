@@ -25,9 +25,9 @@ constexpr R heading(const char *name, ControlBinding bind, int left, int top, in
 constexpr R command(const char *name, ControlBinding bind, const char *parent, int left, int top,
                     int width, const char *caption, int height = 780, double points = 14.25)
 {
-    return {.name = name, .bind = bind, .kind = R::Option, .parent = parent, .left = left,
-            .top = top, .width = width, .height = height, .caption = caption, .points = points,
-            .bold = true, .fore = rgb::DarkBlue};
+    return {.name = name, .bind = bind, .kind = R::Option, .parent = parent, .group = "commands",
+            .left = left, .top = top, .width = width, .height = height, .caption = caption,
+            .points = points, .bold = true, .fore = rgb::DarkBlue};
 }
 
 } // namespace

@@ -63,15 +63,17 @@ std::span<const ControlRow> FrmAttestato::controlTable()
          .back = rgb::Lilac},
         // Light orange, orange while focused, as every push-style button.
         {.name = "Option5", .index = 0, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
-         .parent = "Frame4", .left = 96, .top = 75, .width = 5004, .height = 630,
-         .caption = "STAMPA L'ATTESTATO", .points = 12, .bold = true, .fore = rgb::DarkBlue},
+         .parent = "Frame4", .group = "commands", .left = 96, .top = 75, .width = 5004,
+         .height = 630, .caption = "STAMPA L'ATTESTATO", .points = 12, .bold = true,
+         .fore = rgb::DarkBlue},
         {.name = "Option5", .index = 1, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
-         .parent = "Frame4", .left = 96, .top = 732, .width = 5004, .height = 630,
-         .caption = "TORNA ALLA FINESTRA PRECEDENTE", .points = 12, .bold = true,
+         .parent = "Frame4", .group = "commands", .left = 96, .top = 732, .width = 5004,
+         .height = 630, .caption = "TORNA ALLA FINESTRA PRECEDENTE", .points = 12, .bold = true,
          .fore = rgb::DarkBlue},
         {.name = "Option5", .index = 2, .bind = bindTo<&FrmAttestato::Option5>, .kind = R::Option,
-         .parent = "Frame4", .left = 60, .top = 1410, .width = 5004, .height = 630,
-         .caption = "FINE SESSIONE", .points = 12, .bold = true, .fore = rgb::DarkBlue},
+         .parent = "Frame4", .group = "commands", .left = 60, .top = 1410, .width = 5004,
+         .height = 630, .caption = "FINE SESSIONE", .points = 12, .bold = true,
+         .fore = rgb::DarkBlue},
     };
     // clang-format on
     return rows;

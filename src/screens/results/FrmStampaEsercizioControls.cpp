@@ -31,6 +31,7 @@ std::span<const ControlRow> FrmStampaEsercizio::controlTable()
                  .bind = bindTo<&FrmStampaEsercizio::Option1>,
                  .kind = R::Option,
                  .parent = "Frame1",
+                 .group = "commands",
                  .left = left,
                  .top = 45,
                  .width = 2796,
@@ -52,7 +53,7 @@ std::span<const ControlRow> FrmStampaEsercizio::controlTable()
             const int column = (i - 1) / 10;
             const int row = (i - 1) % 10;
             all.push_back({.name = "LblOp", .index = i, .bind = bindTo<&FrmStampaEsercizio::LblOp>,
-                           .left = column == 0 ? 45 : column == 1 ? 5505 : 10350,
+                           .group = "lines", .left = column == 0 ? 45 : column == 1 ? 5505 : 10350,
                            .top = 450 + (column < 2 ? 615 : 660) * row,
                            .width = column < 2 ? 5145 : 1440, .height = 600, .font = kCourier,
                            .points = kFormPoints, .back = rgb::Yellow});

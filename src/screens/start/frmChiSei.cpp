@@ -92,12 +92,12 @@ void frmChiSei::showPupils(const QList<Pupil> &pupils)
         const ControlRow row{.name = name,
                              .index = index,
                              .kind = ControlRow::Option,
+                             .group = "pupils",
                              .caption = utf8.constData(),
                              .points = kButtonPoints,
                              .bold = true,
                              .fore = fore};
-        auto *b = static_cast<PushOptionButton *>(createControl(row, client(), twipsPerPixel()));
-        setDesignTwips(b, place);
+        auto *b = static_cast<PushOptionButton *>(buildControl(row, place));
         b->show();
         return b;
     };

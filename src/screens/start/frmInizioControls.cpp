@@ -21,16 +21,18 @@ constexpr int kLevTop[4] = {330, 1140, 1950, 2760};
 
 // A push-style choice and the marker strip at its right, in a frame.
 constexpr R choice(const char *name, ControlBinding bind, int i, const char *caption, int top,
-                   int height, double points, const char *frame)
+                   int height, double points, const char *frame, const char *group)
 {
-    return {.name = name, .index = i, .bind = bind, .kind = R::Option, .parent = frame, .left = 105,
+    return {.name = name, .index = i, .bind = bind, .kind = R::Option, .parent = frame,
+            .group = group, .left = 105,
             .top = top, .width = 3585, .height = height, .caption = caption, .points = points,
             .bold = true, .fore = rgb::DarkBlue};
 }
 constexpr R marker(const char *name, ControlBinding bind, int i, int top, int height,
-                   const char *frame)
+                   const char *frame, const char *group)
 {
-    return {.name = name, .index = i, .bind = bind, .parent = frame, .left = 3735, .top = top,
+    return {.name = name, .index = i, .bind = bind, .parent = frame, .group = group,
+            .left = 3735, .top = top,
             .width = 240, .height = height, .back = rgb::LightYellow};
 }
 
@@ -41,14 +43,16 @@ std::span<const ControlRow> frmInizio::controlTable()
     const auto objective = [](int i, int row, int height, double points) {
         return std::array{
             choice("Option1", bindTo<&frmInizio::Option1>, i, kObjectives[i].caption, kObjTop[row],
-                   height, points, "Frame1"),
-            marker("Label9", bindTo<&frmInizio::Label9>, i, kObjTop[row], height, "Frame1")};
+                   height, points, "Frame1", "objectives"),
+            marker("Label9", bindTo<&frmInizio::Label9>, i, kObjTop[row], height, "Frame1",
+                   "objective marks")};
     };
     const auto level = [](int i) {
         return std::array{
             choice("Option2", bindTo<&frmInizio::Option2>, i, kLevels[i].caption, kLevTop[i], 795,
-                   14.25, "Frame2"),
-            marker("Label10", bindTo<&frmInizio::Label10>, i, kLevTop[i], 795, "Frame2")};
+                   14.25, "Frame2", "levels"),
+            marker("Label10", bindTo<&frmInizio::Label10>, i, kLevTop[i], 795, "Frame2",
+                   "level marks")};
     };
     const auto summary = [](const char *name, ControlBinding bind, int top, const char *caption) {
         return R{.name = name, .bind = bind, .left = 3270, .top = top, .width = 7875, .height = 495,

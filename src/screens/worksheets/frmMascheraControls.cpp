@@ -67,7 +67,8 @@ constexpr R columnLabel(const char *name, int top, int height, const char *capti
 
 constexpr R command5(int index, int top, const char *caption)
 {
-    return {.name = "Command5", .index = index, .kind = R::Command, .left = kColumnLeft,
+    return {.name = "Command5", .index = index, .kind = R::Command, .group = "commands",
+            .left = kColumnLeft,
             .top = top, .width = kColumnWidth, .height = 420, .caption = caption,
             .points = 8.25, .bold = true, .back = rgb::Orange};
 }
@@ -133,9 +134,10 @@ std::span<const ControlRow> frmMaschera::controlTable()
             for (int k = 0; k < 4; ++k)
                 all.push_back({.name = operationNames[k], .index = e,
                                .bind = operationButtons[size_t(k)], .kind = R::Command,
-                               .parent = frame, .left = 24 + k * 792, .top = kButtonsTop,
-                               .width = 744, .height = 372, .caption = operationCaptions[k],
-                               .points = 12, .bold = true, .back = rgb::Orange});
+                               .parent = frame, .group = "operations", .left = 24 + k * 792,
+                               .top = kButtonsTop, .width = 744, .height = 372,
+                               .caption = operationCaptions[k], .points = 12, .bold = true,
+                               .back = rgb::Orange});
         }
         const ControlRow column[] = {
             columnLabel("Label1", 60, 600, "Preparazione scheda di verifica", 9.75),
@@ -147,24 +149,25 @@ std::span<const ControlRow> frmMaschera::controlTable()
             command5(3, 3420, "NUMERO"), command5(4, 3870, "SEGNO"),
             command5(5, 4320, "NUMERO O SEGNO"),
             columnLabel("Label5", 4860, 300, "LIVELLI", 9.75),
-            {.name = "Option3", .index = 0, .kind = R::Option,
+            {.name = "Option3", .index = 0, .kind = R::Option, .group = "levels",
              .left = kColumnLeft, .top = 5220, .width = 912, .height = 480, .caption = " 1 - 30",
              .points = 9.75, .bold = true, .fore = rgb::DarkBlue},
-            {.name = "Option3", .index = 1, .kind = R::Option,
+            {.name = "Option3", .index = 1, .kind = R::Option, .group = "levels",
              .left = kColumnLeft + 972, .top = 5220, .width = 912, .height = 480,
              .caption = "30 -  60", .points = 9.75, .bold = true, .fore = rgb::DarkBlue},
-            {.name = "Option3", .index = 2, .kind = R::Option,
+            {.name = "Option3", .index = 2, .kind = R::Option, .group = "levels",
              .left = kColumnLeft, .top = 5760, .width = 912, .height = 480, .caption = "60 - 99",
              .points = 9.75, .bold = true, .fore = rgb::DarkBlue},
-            {.name = "Option3", .index = 3, .kind = R::Option,
+            {.name = "Option3", .index = 3, .kind = R::Option, .group = "levels",
              .left = kColumnLeft + 972, .top = 5760, .width = 912, .height = 480,
              .caption = " 1 - 99", .points = 9.75, .bold = true, .fore = rgb::DarkBlue},
             {.name = "cmdSalva", .index = 1, .bind = bindTo<&M::cmdSalva>, .kind = R::Command,
-             .left = kColumnLeft, .top = 6600, .width = kColumnWidth, .height = 684,
-             .caption = "Salva la scheda", .points = 9.75, .bold = true, .back = rgb::Orange},
+             .group = "commands", .left = kColumnLeft, .top = 6600, .width = kColumnWidth,
+             .height = 684, .caption = "Salva la scheda", .points = 9.75, .bold = true,
+             .back = rgb::Orange},
             {.name = "cmdSalva", .index = 0, .bind = bindTo<&M::cmdSalva>, .kind = R::Command,
-             .left = kColumnLeft, .top = 7440, .width = kColumnWidth, .height = 684,
-             .caption = "Carica la scheda selezionata", .points = 9.75, .bold = true,
+             .group = "commands", .left = kColumnLeft, .top = 7440, .width = kColumnWidth,
+             .height = 684, .caption = "Carica la scheda selezionata", .points = 9.75, .bold = true,
              .back = rgb::Orange},
         };
         // clang-format on
