@@ -22,6 +22,15 @@ struct PagePicture
     bool operator==(const PagePicture &) const = default;
 };
 
+// Who may read a page that the printer keeps as a file rather than printing it.
+enum class DocumentReaders {
+    // What the user's settings (umask) leave, as for the user's own documents.
+    Usual,
+    // The account that printed it alone (and the folder's group, where a group shares the
+    // folder): pages with a class's names and results.
+    Owner,
+};
+
 // The system printer as the printing screens use it: one page at a time,
 // text placed at positions in twips from the top-left of the printable area.
 // Every operation reports failure by returning false.
@@ -54,6 +63,9 @@ public:
     virtual void abortDoc() { }
     // Names the next document (the printer queue's job, or the file it is saved to).
     virtual void setDocumentName(const QString &name) { (void)name; }
+    // Who may read the next document where it is kept as a file; a document after it is read
+    // as usual again.
+    virtual void setDocumentReaders(DocumentReaders readers) { (void)readers; }
     // True while the last page is still on its way to the printer: a new page is not taken
     // (its calls fail), so a print button ignores a press meanwhile.
     virtual bool busy() const { return false; }

@@ -17,4 +17,7 @@ public:
     // Replaces the file whole; on failure the old file stays as it was. A name taken by a link
     // or by anything but a regular file is not written.
     virtual bool replace(const QString &name, const QByteArray &content) = 0;
+    // The same, for a file of a class's names and results: a new file is readable by its owner
+    // alone (and the folder's group, where a group shares the folder), whatever the umask.
+    virtual bool replacePrivate(const QString &name, const QByteArray &content) = 0;
 };

@@ -24,6 +24,11 @@
 
 namespace {
 
+NewFileAccess accessFor(DocumentReaders readers)
+{
+    return readers == DocumentReaders::Owner ? NewFileAccess::Private : NewFileAccess::Usual;
+}
+
 // Pages saved as PDF get the margins of a common printer's printable area.
 constexpr double kPdfMarginMm = 5.0;
 constexpr int kPdfResolution = 1200;
@@ -218,6 +223,11 @@ void QtPrinter::setDocumentName(const QString &name)
     docName_ = name;
 }
 
+void QtPrinter::setDocumentReaders(DocumentReaders readers)
+{
+    readers_ = readers;
+}
+
 bool QtPrinter::begin()
 {
     if (canvas_)
@@ -315,31 +325,33 @@ bool QtPrinter::endDoc()
     }
     const bool ended = canvas_->end();
     const QByteArray pdf = buffer_->data();
+    const DocumentReaders readers = std::exchange(readers_, DocumentReaders::Usual);
     finish();
     if (!ended)
         return false;
     if (!fixedPdf_.isEmpty()) {
-        if (!writeWholeFile(fixedPdf_, pdf))
+        if (!writeWholeFile(fixedPdf_, pdf, nullptr, accessFor(readers)))
             return false;
         lastPdf_ = fixedPdf_;
         return true;
     }
-    send(pdf);
+    send(pdf, readers);
     return true;
 }
 
-void QtPrinter::send(const QByteArray &pdf)
+void QtPrinter::send(const QByteArray &pdf, DocumentReaders readers)
 {
     lastPdf_.clear();
     const QString title = docName_.isEmpty() ? QStringLiteral("stampa") : docName_;
     // The printer takes pages again before the message, which waits for its OK.
-    sender_->send(pdf, title, [this, pdf, title](const PrintDelivery &delivery) {
+    sender_->send(pdf, title, [this, pdf, title, readers](const PrintDelivery &delivery) {
         if (delivery.result != PrintDelivery::Result::Printed)
-            savePdf(pdf, title, delivery);
+            savePdf(pdf, title, delivery, readers);
     });
 }
 
-void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery)
+void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery,
+                        DocumentReaders readers)
 {
     lastPdf_.clear();
     const QString why = whyNotPrinted(delivery);
@@ -354,7 +366,7 @@ void QtPrinter::savePdf(const QByteArray &pdf, const QString &name, const PrintD
     // A class folder that takes no new file sends the page to the home folder, named below.
     const QString folder = folderForNewFiles(folder_, QDir::homePath());
     const QString path = pdfPathIn(folder, name);
-    if (!writeNewFile(path, pdf)) {
+    if (!writeNewFile(path, pdf, nullptr, accessFor(readers))) {
         messages_->show(why + cancelled
                         + QStringLiteral("non è stato possibile salvare la pagina in PDF nella "
                                          "cartella\n")
@@ -372,5 +384,6 @@ void QtPrinter::abortDoc()
 {
     if (canvas_)
         canvas_->end();
+    readers_ = DocumentReaders::Usual;
     finish();
 }

@@ -56,6 +56,7 @@ public:
     bool endDoc() override;
     void abortDoc() override;
     void setDocumentName(const QString &name) override;
+    void setDocumentReaders(DocumentReaders readers) override;
     bool busy() const override;
     double textWidth(const QString &text) override;
 
@@ -80,15 +81,17 @@ private:
     // Draws at the current position and moves past the text, or to the next line.
     bool draw(const QString &text, bool endLine);
     // Hands a finished page to the sender.
-    void send(const QByteArray &pdf);
+    void send(const QByteArray &pdf, DocumentReaders readers);
     // Saves a page that did not go to a printer and tells the user why and where.
-    void savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery);
+    void savePdf(const QByteArray &pdf, const QString &name, const PrintDelivery &delivery,
+                 DocumentReaders readers);
 
     MessageBox *messages_ = nullptr;
     QString folder_;
     QString printModule_;
     QString fixedPdf_;
     QString docName_;
+    DocumentReaders readers_ = DocumentReaders::Usual;
     QString lastPdf_;
     QStringList fonts_;
     bool fontsRead_ = false;

@@ -98,6 +98,8 @@ void print(Printer &printer, MessageBox &messages, const QString &document, cons
         return;
     }
     printer.setDocumentName(document);
+    // The class's names and results: kept, where a page is kept as a file, for the teacher.
+    printer.setDocumentReaders(DocumentReaders::Owner);
     if (!printPages(printer, heading, lines, foot, picture))
         abandonPage(printer, messages);
 }

@@ -43,6 +43,11 @@ bool FolderFiles::replace(const QString &name, const QByteArray &content)
     return writeWholeFile(path(name), content);
 }
 
+bool FolderFiles::replacePrivate(const QString &name, const QByteArray &content)
+{
+    return writeWholeFile(path(name), content, nullptr, NewFileAccess::Private);
+}
+
 int FolderFiles::removeStaleTemporaries()
 {
     return ::removeStaleTemporaries(folder_);

@@ -11,6 +11,7 @@ public:
     explicit FolderFiles(QString folder);
     std::optional<QByteArray> readHead(const QString &name, qint64 maxBytes) override;
     bool replace(const QString &name, const QByteArray &content) override;
+    bool replacePrivate(const QString &name, const QByteArray &content) override;
     QString folder() const { return folder_; }
 
     // The files of the folder are written by writeWholeFile() (system/AtomicFile.h), which leaves

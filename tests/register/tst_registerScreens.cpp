@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <QAccessible>
@@ -61,6 +62,10 @@ QStringList captionsOf(const QListWidget *list)
         names << list->item(i)->text();
     return names;
 }
+
+// What a file readable by others than its owner has.
+constexpr QFile::Permissions kOthersAndGroup{QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                             | QFile::WriteOther};
 
 // The names on the pupils' buttons of "Chi sei?", in the order of their indexes.
 QStringList namesOffered(Form *f)
@@ -1020,8 +1025,10 @@ private slots:
         QVERIFY(f);
         for (const QString &c : chosen)
             t->questions.files.push_back(c);
+        const mode_t oldMask = ::umask(022);
         pressOn(button(f, u"cmdEsporta"_s));
         settle();
+        ::umask(oldMask);
         QCOMPARE(t->questions.proposed, QStringList{registerCsvFileName(QDate(2026, 12, 11))});
         const QString path = t->dir.filePath(u"classe-3a.csv"_s);
         QCOMPARE(QFileInfo::exists(path), written);
@@ -1036,6 +1043,8 @@ private slots:
         std::sort(all.practices.begin(), all.practices.end(), startedBefore);
         QCOMPARE(file.readAll(), registerCsv(all));
         QVERIFY(outcome(f).contains(u"classe-3a.csv"_s));
+        // The class's names and results are the teacher's to read, whatever the umask.
+        QCOMPARE(file.permissions() & kOthersAndGroup, QFile::Permissions());
     }
 
     // Half past midnight, an hour ahead of UTC: the file is named by the teacher's day, not by
@@ -1174,6 +1183,7 @@ private slots:
             return call.startsWith(u"line Numero di esercitazioni"_s);
         };
         QCOMPARE(std::count_if(calls.begin(), calls.end(), legend), 1);
+        QCOMPARE(t->printer.readers, DocumentReaders::Owner);
         const qsizetype at = std::find_if(calls.begin(), calls.end(), legend) - calls.begin();
         QVERIFY(calls.lastIndexOf(u"newPage"_s) < at);
         QVERIFY(calls.lastIndexOf(u"line Alunno 90"_s) < at);
@@ -1207,9 +1217,13 @@ private slots:
         PRESS(button(f, u"cmdEsercitazioni"_s));
         settle();
         QVERIFY(historyOf(f, 0));
+        const mode_t oldMask = ::umask(022);
         PRESS(button(f, u"cmdStampa"_s));
+        ::umask(oldMask);
         QVERIFY2(tp.messages.shown.isEmpty(), qPrintable(tp.messages.shown.join(u'\n')));
         QVERIFY(QFileInfo::exists(pdf));
+        // A pupil's results are the teacher's to read, whatever the umask lets others read.
+        QCOMPARE(QFileInfo(pdf).permissions() & kOthersAndGroup, QFile::Permissions());
 
         constexpr double kMargin = 5.0 / 25.4 * 72.0;
         constexpr double kPageW = 210.0 / 25.4 * 72.0;

@@ -20,6 +20,7 @@ public:
     // Calls whose text starts with this prefix fail (and are recorded with a leading "!").
     QString failOn;
     QString documentName;
+    DocumentReaders readers = DocumentReaders::Usual;
     // While set, the last page is taken as still on its way to the printer.
     bool pageOnItsWay = false;
     // The last size set, for measuring text.
@@ -64,6 +65,7 @@ public:
     bool endDoc() override { return record(QStringLiteral("end")); }
     void abortDoc() override { record(QStringLiteral("abort")); }
     void setDocumentName(const QString &name) override { documentName = name; }
+    void setDocumentReaders(DocumentReaders r) override { readers = r; }
     bool busy() const override { return pageOnItsWay; }
     // Courier's advance: 0.6 of the size in points a character, 20 twips a point.
     double textWidth(const QString &text) override { return text.size() * size * 0.6 * 20; }

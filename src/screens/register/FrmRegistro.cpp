@@ -515,7 +515,7 @@ void FrmRegistro::exportTo(const QString &file)
             showOutcome(QStringLiteral("Il registro non è stato esportato: ") + *csv.unreadable);
             return;
         }
-        if (!program.services().files.replace(file, csv.bytes)) {
+        if (!program.services().files.replacePrivate(file, csv.bytes)) {
             showOutcome(QStringLiteral("Il file %1 non si può scrivere: il registro non è stato "
                                        "esportato.")
                             .arg(file));
