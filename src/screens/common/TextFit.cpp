@@ -493,7 +493,11 @@ bool CaptionFitter::fitBeforePaint(const QObject *w)
                                    verticalAlignment(c.widget))
             >= font.pointSizeF();
     };
-    if (!putBack && c.fitted && text == c.fittedText && stillFits() && roomOf(c) == c.fittedRoom)
+    // An empty caption that was fitted empty has nothing to draw, and sets no size for its group:
+    // its room is not looked for among its siblings (a sheet's empty lines are many). It is fitted
+    // again once its text comes.
+    const bool unchanged = c.fitted && text == c.fittedText;
+    if (!putBack && unchanged && (text.isEmpty() || (stillFits() && roomOf(c) == c.fittedRoom)))
         return true;
     fitGroup(*found);
     return true;
