@@ -315,7 +315,6 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-
     void widgetLookupRule_data()
     {
         QTest::addColumn<QString>("file");
