@@ -22,9 +22,9 @@ QList<Pupil> classOfFour()
 
 // "pupil objective minute id grade [zone hours]": a practice started on 2 March 2026 at 9:00 plus
 // `minute`, in UTC or in the zone given.
-PracticeRecord practiceOf(const QString &spec)
+PracticeRecord practiceOf(const QString &text)
 {
-    const QStringList f = spec.split(u' ');
+    const QStringList f = text.split(u' ');
     PracticeRecord p;
     p.pupilId = f.at(0).toLongLong();
     p.objective = f.at(1).toInt();
@@ -141,8 +141,8 @@ void TestRegisterOrder::classTable()
     QFETCH(QStringList, practices);
     QFETCH(QStringList, rows);
     QList<PracticeRecord> given;
-    for (const QString &spec : practices)
-        given << practiceOf(spec);
+    for (const QString &text : practices)
+        given << practiceOf(text);
     const ClassTable table = classTableOf(classOfFour(), given);
     QVERIFY(!table.unreadable);
     QCOMPARE(shown(table), rows);
